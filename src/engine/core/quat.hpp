@@ -1,0 +1,39 @@
+// Rotations. Euler angles are degrees applied z, then x, then y; yaw turns +z toward +x.
+#pragma once
+#include "engine/core/vec.hpp"
+
+namespace engine {
+
+struct Quat {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    static constexpr Quat Identity() { return {0, 0, 0, 1}; }
+    static Quat AngleAxis(float degrees, Vec3 axis);
+    static Quat Euler(float x, float y, float z);
+    static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
+    // Forward along `forward`, keeping `up` as close to up as it can.
+    static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
+    static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Angle(Quat a, Quat b);
+    static Quat Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, mathf::Clamp01(t)); }
+    static Quat SlerpUnclamped(Quat a, Quat b, float t);
+    // Normalised linear interpolation along the shorter arc.
+    static Quat Lerp(Quat a, Quat b, float t) { return LerpUnclamped(a, b, mathf::Clamp01(t)); }
+    static Quat LerpUnclamped(Quat a, Quat b, float t);
+    static Quat RotateTowards(Quat from, Quat to, float maxDegreesDelta);
+    static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+    Quat Normalized() const;
+    // Euler angles in degrees, each in [0, 360).
+    Vec3 EulerAngles() const;
+
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const;
+    // Same rotation within float noise (also for q and -q).
+    bool operator==(Quat o) const { return Dot(*this, o) > 0.999999f || Dot(*this, o) < -0.999999f; }
+};
+
+}  // namespace engine

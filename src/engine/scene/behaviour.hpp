@@ -1,0 +1,54 @@
+// A scripted component: enabled flag, the lifecycle, trigger callbacks and timed routines.
+#pragma once
+#include <string_view>
+
+#include "engine/routine/routine.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class Collider;
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine up to its first wait. Empty handle if the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Lifecycle, in the order of the frame.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Named operations called from animation events and scene bindings; true if handled.
+    virtual bool Invoke(std::string_view /*operation*/) { return false; }
+
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool queued_ = false;
+    uint32_t updateSlot_ = 0;
+};
+
+}  // namespace engine

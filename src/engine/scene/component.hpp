@@ -1,0 +1,35 @@
+// A part of a game object. Engine components (colliders, renderers) hook attach and activation.
+#pragma once
+#include <string>
+
+#include "engine/scene/object.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const { return tag() == t; }
+
+protected:
+    // Engine hooks: once after the component joins its object, once before it leaves.
+    virtual void OnAttach() {}
+    virtual void OnDetach() {}
+    // Called whenever the effective active state (object active in hierarchy and, for a
+    // behaviour, enabled) changes.
+    virtual void OnActiveChanged(bool /*active*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool attached_ = false;
+    bool effectiveActive_ = false;
+};
+
+}  // namespace engine

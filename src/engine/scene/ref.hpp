@@ -1,0 +1,43 @@
+// Weak handle to a game object or component: empty once its target is destroyed.
+#pragma once
+#include <type_traits>
+
+#include "engine/scene/object.hpp"
+#include "engine/scene/world_lookup.hpp"
+
+namespace engine {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target && !target->destroyed()) {
+            world_ = &target->world();
+            handle_ = target->handle();
+        }
+    }
+    Ref(T& target) : Ref(&target) {}
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const {
+        if (!world_) return nullptr;
+        return static_cast<T*>(LookupObject(*world_, handle_));
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { world_ = nullptr; }
+    Handle handle() const { return handle_; }
+
+private:
+    World* world_ = nullptr;
+    Handle handle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,409 @@
+#include "engine/scene/world.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/template.hpp"
+
+namespace engine {
+
+Object* LookupObject(const World& world, Handle handle) { return world.Lookup(handle); }
+
+World::World(WorldSettings settings)
+    : settings_(std::move(settings)), random_(settings_.seed), routines_(time_, log_) {
+    layerNames_[0] = "Default";
+    layerNames_[1] = "TransparentFX";
+    layerNames_[2] = "Ignore Raycast";
+    layerNames_[4] = "Water";
+    layerNames_[5] = "UI";
+    slots_.push_back({});  // index 0 is never a live object, so a default Handle is empty
+}
+
+World::~World() {
+    routines_.StopEverything();
+    for (auto& o : objects_)
+        if (!o->destroyed() && !o->transform().parent()) Destroy(o.get());
+    FlushDestroyed();
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+}
+
+void World::Register(Object& object) {
+    object.world_ = this;
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].object = &object;
+    object.handle_ = {index, slots_[index].generation};
+}
+
+void World::Unregister(Object& object) {
+    Slot& s = slots_[object.handle_.index];
+    if (s.object == &object) {
+        s.object = nullptr;
+        ++s.generation;
+    }
+    object.destroyed_ = true;
+}
+
+void World::AddSystem(System* system) {
+    systems_.push_back(system);
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](System* a, System* b) { return a->order() < b->order(); });
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>();
+    GameObject& go = *owned;
+    go.name = std::move(name);
+    Register(go);
+    go.slot_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    ++aliveObjects_;
+    ++building_;  // the Transform joins before anything wakes
+    go.transform_ = &go.AddComponent<Transform>();
+    if (parent) go.transform_->SetParent(parent, false);
+    --building_;
+    RefreshActive(go);
+    return go;
+}
+
+void World::RefreshActive(GameObject& go) {
+    Transform* parent = go.transform_->parent();
+    bool now = go.activeSelf_ && !go.destroyed() && (!parent || parent->gameObject().activeInHierarchy_);
+    bool changed = now != go.activeInHierarchy_;
+    go.activeInHierarchy_ = now;
+    if (changed)
+        for (Transform* c : std::vector<Transform*>(go.transform_->children()))
+            RefreshActive(c->gameObject());
+    if (building_ > 0) {
+        builtRoots_.push_back(&go);
+        return;
+    }
+    SyncTree(go);
+}
+
+void World::SyncTree(GameObject& go) {
+    if (go.destroyed()) return;
+    bool active = go.activeInHierarchy_;
+    // Index loop: a callback may add components.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        if (c->destroyed()) continue;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b && active && !b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+            if (go.destroyed() || !go.activeInHierarchy_) return;
+        }
+        if (b && !active) routines_.StopAll(b->handle());
+        SetEffective(*c, active && (!b || b->enabled_));
+        if (go.destroyed()) return;
+    }
+    for (Transform* c : std::vector<Transform*>(go.transform_->children())) SyncTree(c->gameObject());
+}
+
+void World::SetEffective(Component& c, bool active) {
+    if (c.effectiveActive_ == active || c.destroyed()) return;
+    if (building_ > 0) {
+        builtRoots_.push_back(&c.gameObject());
+        return;
+    }
+    c.effectiveActive_ = active;
+    c.OnActiveChanged(active);
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    if (active) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        if (!b->effectiveActive_ || b->destroyed()) return;
+        b->enabledCalled_ = true;
+        b->OnEnable();
+        if (!b->started_ && !b->queued_) {
+            b->queued_ = true;
+            pendingStart_.push_back(b);
+        }
+    } else if (b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        b->OnDisable();
+    }
+}
+
+void World::EndBuild() {
+    if (--building_ > 0) return;
+    std::vector<GameObject*> roots;
+    roots.swap(builtRoots_);
+    for (GameObject* go : roots)
+        if (!go->destroyed()) SyncTree(*go);
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->destroyed()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkDestroyed(*go);
+        pendingDestroy_.push_back(go);
+        return;
+    }
+    auto* c = static_cast<Component*>(object);
+    if (c == c->gameObject().transform_) {
+        log_.Error("Cannot destroy the Transform of '" + c->gameObject().name + "'");
+        return;
+    }
+    Unregister(*c);
+    pendingComponentDestroy_.push_back(c);
+}
+
+void World::MarkDestroyed(GameObject& go) {
+    Unregister(go);
+    --aliveObjects_;
+    for (auto& c : go.components_)
+        if (!c->destroyed()) Unregister(*c);
+    for (Transform* t : go.transform_->children()) MarkDestroyed(t->gameObject());
+}
+
+void World::FinishComponent(Component& c) {
+    routines_.StopAll(c.handle());
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            b->OnDisable();
+        }
+        if (b->awoken_) b->OnDestroy();
+        behaviours_[b->updateSlot_] = nullptr;
+    }
+    if (c.effectiveActive_) {
+        c.effectiveActive_ = false;
+        c.OnActiveChanged(false);
+    }
+    c.OnDetach();
+}
+
+void World::DestroyNow(GameObject& go) {
+    for (Transform* t : std::vector<Transform*>(go.transform_->children())) DestroyNow(t->gameObject());
+    for (auto& c : go.components_) FinishComponent(*c);
+    if (Transform* p = go.transform_->parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), go.transform_), siblings.end());
+        go.transform_->parent_ = nullptr;
+    }
+    freeSlots_.push_back(go.handle_.index);
+    for (auto& c : go.components_) freeSlots_.push_back(c->handle_.index);
+    size_t slot = go.slot_;
+    std::swap(objects_[slot], objects_.back());
+    objects_[slot]->slot_ = slot;
+    objects_.pop_back();
+}
+
+void World::FlushDestroyed() {
+    bool removed = false;
+    while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (Component* c : comps) {
+            GameObject& go = c->gameObject();
+            if (std::find_if(go.components_.begin(), go.components_.end(),
+                             [c](auto& p) { return p.get() == c; }) == go.components_.end())
+                continue;
+            FinishComponent(*c);
+            freeSlots_.push_back(c->handle_.index);
+            std::erase_if(go.components_, [c](auto& p) { return p.get() == c; });
+            removed = true;
+        }
+        std::vector<GameObject*> roots;
+        roots.swap(pendingDestroy_);
+        for (GameObject* go : roots) {
+            // A child whose parent is also going is handled with the parent.
+            Transform* p = go->transform_->parent();
+            if (p && p->gameObject().destroyed() &&
+                std::find(roots.begin(), roots.end(), &p->gameObject()) != roots.end())
+                continue;
+            DestroyNow(*go);
+            removed = true;
+        }
+    }
+    if (removed) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<uint32_t>(i);
+        std::erase_if(pendingStart_, [this](Behaviour* b) {
+            return std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end();
+        });
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().keepOnLoad_ = true; }
+
+GameObject& World::Instantiate(const Template& tmpl, Vec3 position, Quat rotation, Transform* parent) {
+    BeginBuild();
+    GameObject& root = tmpl.builder_(*this);
+    if (parent) root.transform().SetParent(parent, false);
+    root.transform().SetPositionAndRotation(position, rotation);
+    EndBuild();
+    return root;
+}
+
+GameObject& World::Instantiate(const Template& tmpl, Transform* parent) {
+    BeginBuild();
+    GameObject& root = tmpl.builder_(*this);
+    if (parent) root.transform().SetParent(parent, false);
+    EndBuild();
+    return root;
+}
+
+GameObject& Template::Prototype(World& world) const {
+    if (GameObject* p = prototype_.get(); p && &p->world() == &world) return *p;
+    world.BeginBuild();
+    GameObject& root = builder_(world);
+    root.SetActive(false);
+    world.DontDestroyOnLoad(root);
+    world.EndBuild();
+    prototype_ = Ref<GameObject>(root);
+    return root;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy() && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+int World::NameToLayer(const std::string& name) const {
+    for (int i = 0; i < 32; ++i)
+        if (!name.empty() && layerNames_[i] == name) return i;
+    return -1;
+}
+
+uint32_t World::LayerMask(std::initializer_list<const char*> names) const {
+    uint32_t mask = 0;
+    for (const char* n : names)
+        if (int l = NameToLayer(n); l >= 0) mask |= 1u << l;
+    return mask;
+}
+
+template <class F>
+void World::ForEachBehaviour(F&& f) {
+    // Behaviours added during the walk wait for their Start, so the snapshot size is enough.
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->effectiveActive_ && !b->destroyed()) f(*b);
+    }
+}
+
+void World::StartPending() {
+    std::vector<Behaviour*> batch;
+    batch.swap(pendingStart_);
+    for (Behaviour* b : batch) {
+        if (b->destroyed()) continue;
+        if (!b->effectiveActive_) {
+            pendingStart_.push_back(b);
+            continue;
+        }
+        b->queued_ = false;
+        b->started_ = true;
+        b->Start();
+    }
+}
+
+void World::FixedSteps() {
+    constexpr int kMaxSteps = 25;
+    fixedAccumulator_ += static_cast<double>(time_.deltaTime);
+    float frameDelta = time_.deltaTime;
+    int steps = 0;
+    // A tiny tolerance keeps 50 steps per second from drifting into 49.
+    while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < kMaxSteps) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        for (System* s : systems_) s->FixedStep();
+        ++steps;
+    }
+    if (steps == kMaxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, double(time_.fixedDeltaTime));
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+}
+
+void World::Step(double dt) {
+    inFrame_ = true;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = static_cast<float>(dt);
+    double scaled = dt * static_cast<double>(time_.timeScale);
+    time_.deltaTime = static_cast<float>(scaled);
+    time_.unscaledTime += dt;
+    time_.time += scaled;
+
+    for (System* s : systems_) s->BeginFrame();
+    StartPending();
+    FixedSteps();
+    ForEachBehaviour([](Behaviour& b) { b.Update(); });
+    routines_.Resume([this](Handle owner) { return Lookup(owner) != nullptr; });
+    for (System* s : systems_) s->Animate();
+    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    for (System* s : systems_) s->Render();
+    FlushDestroyed();
+    for (System* s : systems_) s->EndFrame();
+    inFrame_ = false;
+    if (pendingScene_ >= 0) {
+        int n = std::exchange(pendingScene_, -1);
+        LoadSceneNow(n);
+    }
+}
+
+void World::Run(double seconds, double dt) {
+    long frames = static_cast<long>(seconds / dt + 0.5);
+    for (long i = 0; i < frames; ++i) Step(dt);
+}
+
+void World::RegisterScene(int number, std::string name, SceneBuilder builder) {
+    scenes_[number] = {std::move(name), std::move(builder)};
+}
+
+std::string World::SceneName(int number) const {
+    auto it = scenes_.find(number);
+    return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+void World::LoadScene(int number) {
+    if (!HasScene(number)) {
+        log_.Error("Scene " + std::to_string(number) + " is not in the scene list");
+        return;
+    }
+    // Inside a frame the caller may be one of the objects about to go: load after the frame.
+    if (inFrame_)
+        pendingScene_ = number;
+    else
+        LoadSceneNow(number);
+}
+
+void World::LoadSceneNow(int number) {
+    for (System* s : systems_) s->OnSceneUnload();
+    for (auto& o : objects_)
+        if (!o->destroyed() && !o->transform().parent() && !o->keepOnLoad_) Destroy(o.get());
+    FlushDestroyed();
+    activeScene_ = number;
+    BeginBuild();
+    scenes_.at(number).builder(*this);
+    EndBuild();
+    for (auto& cb : std::vector(sceneLoaded)) cb(number);
+}
+
+}  // namespace engine

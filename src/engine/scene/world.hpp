@@ -1,0 +1,198 @@
+// One running game: the objects, time, randomness, log and the per-World services.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/locale.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/routine/scheduler.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/scene/system.hpp"
+
+namespace engine {
+
+class Template;
+
+struct WorldSettings {
+    std::string dataDir;  // empty: resolved by the platform layer before the World is made
+    uint64_t seed = 0;
+    bool headless = true;
+    Locale locale;
+};
+
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // One frame of `dt` real seconds.
+    void Step(double dt);
+    // Steps `seconds` of real time in frames of `dt`.
+    void Run(double seconds, double dt = 1.0 / 60.0);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Locale& locale() { return settings_.locale; }
+    const WorldSettings& settings() const { return settings_; }
+    const std::string& dataDir() const { return settings_.dataDir; }
+    bool headless() const { return settings_.headless; }
+    RoutineScheduler& routines() { return routines_; }
+
+    GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+    void Destroy(Object* object);
+    void Destroy(Object& object) { Destroy(&object); }
+    // Kept across scene loads (the object's root).
+    void DontDestroyOnLoad(GameObject& object);
+
+    GameObject& Instantiate(const Template& tmpl, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& tmpl, Transform* parent = nullptr);
+
+    // Defers Awake/OnEnable of everything created until the outermost EndBuild, so builders
+    // configure components before they wake.
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                for (T* c : o->GetComponents<T>()) out.push_back(c);
+        return out;
+    }
+    size_t objectCount() const { return aliveObjects_; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Layers 0..31 with names; "Default" is 0.
+    int NameToLayer(const std::string& name) const;
+    const std::string& LayerToName(int layer) const { return layerNames_[layer & 31]; }
+    void SetLayerName(int layer, std::string name) { layerNames_[layer & 31] = std::move(name); }
+    uint32_t LayerMask(std::initializer_list<const char*> names) const;
+
+    // Per-World single instance, made on first use. A System also joins the frame.
+    template <class T>
+    T& Service() {
+        auto it = services_.find(typeid(T));
+        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        auto owned = std::make_unique<Holder<T>>(*this);
+        T& ref = owned->value;
+        if constexpr (std::is_base_of_v<System, T>) AddSystem(&ref);
+        serviceOrder_.push_back(typeid(T));
+        services_.emplace(typeid(T), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Scenes by number. Loading destroys every object not kept and builds the new scene.
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(int number, std::string name, SceneBuilder builder);
+    bool HasScene(int number) const { return scenes_.count(number) != 0; }
+    void LoadScene(int number);
+    int activeScene() const { return activeScene_; }
+    std::string SceneName(int number) const;
+    // Called after a scene is built and woken.
+    std::vector<std::function<void(int)>> sceneLoaded;
+
+    Object* Lookup(Handle h) const {
+        if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return nullptr;
+        return slots_[h.index].object;
+    }
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+        void* get() { return ptr; }
+        void* ptr = nullptr;
+    };
+    template <class T>
+    struct Holder : HolderBase {
+        explicit Holder(World& w) : value(w) { ptr = &value; }
+        T value;
+    };
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    void Register(Object& object);
+    void Unregister(Object& object);
+    void AddSystem(System* system);
+    void MarkDestroyed(GameObject& object);
+    void FlushDestroyed();
+    void RefreshActive(GameObject& object);
+    void SetEffective(Component& c, bool active);
+    void StartPending();
+    template <class F>
+    void ForEachBehaviour(F&& f);
+    void FixedSteps();
+    void SyncTree(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void FinishComponent(Component& c);
+    void LoadSceneNow(int number);
+
+    WorldSettings settings_;
+    Time time_;
+    Log log_;
+    Random random_;
+    RoutineScheduler routines_;
+    double fixedAccumulator_ = 0.0;
+    uint64_t changeEpoch_ = 1;
+    int building_ = 0;
+    bool inFrame_ = false;
+    int pendingScene_ = -1;
+    size_t aliveObjects_ = 0;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Behaviour*> behaviours_;  // null where one was removed
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<GameObject*> builtRoots_;
+    std::vector<System*> systems_;
+    std::map<std::type_index, std::unique_ptr<HolderBase>> services_;
+    std::vector<std::type_index> serviceOrder_;
+    std::array<std::string, 32> layerNames_;
+    std::map<int, SceneEntry> scenes_;
+    int activeScene_ = -1;
+};
+
+}  // namespace engine
