@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 4 ] && jobs=4
+[ "$jobs" -gt 8 ] && jobs=8
 cmake --preset release -DMEMEROAD_TESTS=OFF -DMEMEROAD_BENCH=OFF >/dev/null
 cmake --build --preset release -j "$jobs" --target memeroad
 exec ./build/release/memeroad "$@"
