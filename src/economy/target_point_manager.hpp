@@ -1,0 +1,145 @@
+// A house's base: its slots, who sits on each, the memes it holds and, for the player's house,
+// the video-bought slots and the "memeObjects.json" file. The rebirth state lives here too.
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "economy/meme_object_data.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace engine {
+class Collider;
+class Slider;
+class Image;
+class Text;
+class Sprite;
+class ParticleEffect;
+class AudioSource;
+class AudioClip;
+}  // namespace engine
+
+namespace game {
+
+class MovingObject;
+class ManagerUI;
+class ButtonHouse;
+
+class TargetPointManager : public engine::Behaviour {
+public:
+    using MemeObjectData = game::MemeObjectData;
+    using MemeObjectDataWrapper = game::MemeObjectDataWrapper;
+    // Slots are keyed by their object's handle, so a destroyed slot never aliases a new one.
+    using SlotKey = engine::Handle;
+
+    static constexpr int kVideoPlaces = 8;
+    static constexpr const char* kMemeFileName = "memeObjects.json";
+
+    // Configuration.
+    int numHousePerson = 0;
+    std::vector<engine::Ref<engine::Transform>> allPoints;
+    int initialPoints = 5;
+    int maxPoints = 13;
+    std::array<engine::Ref<engine::Transform>, kVideoPlaces> pointsVideo;
+    engine::Ref<engine::GameObject> triggerVideo;
+    engine::Ref<engine::Collider> colTriggerVideo;
+    std::vector<engine::Template> memeTemplates;
+
+    // State.
+    std::vector<engine::Ref<engine::Transform>> activePoints;
+    std::map<SlotKey, bool> pointOccupancy;
+    std::map<SlotKey, engine::Ref<engine::GameObject>> occupiedObjects;
+    std::vector<engine::Ref<engine::GameObject>> objectsMeme;
+    std::vector<std::string> memesObj;
+    int numSlot = 0;
+    std::string savePath;
+    engine::Random _random;
+
+    // Rebirth state (the rebirth operations are defined with the rebirth panel).
+    int rebirthStages = 0;
+    bool isRebirth = false;
+    std::map<int, std::pair<std::string, std::string>> requiredMemes = DefaultRequiredMemes();
+    std::vector<float> reqCash;
+    std::vector<std::string> txtReqCash;
+    engine::Ref<engine::Slider> sliderCash;
+    engine::Ref<engine::GameObject> doneImage1, doneImage2;
+    engine::Ref<engine::Image> slotMeme1, slotMeme2;
+    std::vector<std::shared_ptr<const engine::Sprite>> slotCurrent1, slotCurrent2;
+    engine::Ref<engine::Text> txtSlot1, txtSlot2;
+    std::vector<std::string> txtSlotCurrent1, txtSlotCurrent2;
+    engine::Ref<engine::Text> txtMultiX;
+    float multiX = 0;
+    engine::Ref<engine::Text> txtCashUnlock;
+    float cash = 0;
+    engine::Ref<engine::Image> bonusIcon;
+    std::vector<std::shared_ptr<const engine::Sprite>> bonusUnlock;
+    engine::Ref<engine::Image> slapIcon;
+    std::vector<std::shared_ptr<const engine::Sprite>> slapType;
+    engine::Ref<engine::Text> txtCurrentCash;
+    engine::Ref<engine::Text> txtMultiX3d;
+    engine::Ref<engine::GameObject> windowGiftRebith;
+    engine::Ref<engine::Text> txtWindowGift;
+    std::string strCashGift;
+    engine::Ref<engine::ParticleEffect> vfxWin;
+    std::shared_ptr<const engine::AudioClip> clipWin;
+    engine::Ref<engine::AudioSource> sound;
+    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ButtonHouse> _ButtonHouse;
+
+    static std::map<int, std::pair<std::string, std::string>> DefaultRequiredMemes();
+
+    bool isPlayerHouse() const { return numHousePerson == 1; }
+
+    // The requesting unit's own slot if it is still active here, else the first free active
+    // slot; a full rival house evicts the meme on its first slot. Null when there is none.
+    engine::Transform* GetFreePoint(MovingObject* requestingObject);
+    void OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject);
+    void ReleasePoint(engine::Transform* point);
+    bool HasFreePoints(int& freePointsCount) const;
+    void BuySlotPointWithAd();
+    void PointMoveVideo();
+    void LoadBotMeme();
+    void DeleteSave();
+
+    // -1 means `initialPoints`.
+    void InitializePoints(int pointsCount);
+    void LoadMemeObjects();
+    void SaveMemeObjects();
+
+    // Rebirth panel (defined with it).
+    void MemeSearch();
+    void DisplayRebith();
+    void Rebirth();
+    void DropRebith();
+    void ClosePanelGift();
+
+    // Queries for callers and tests.
+    bool IsActiveSlot(const engine::Transform* point) const;
+    // True when the slot is active here and marked occupied.
+    bool IsOccupied(const engine::Transform* point) const;
+    engine::GameObject* OccupantOf(const engine::Transform* point) const;
+    int activeCount() const { return static_cast<int>(activePoints.size()); }
+
+    void Awake() override;
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    bool Invoke(std::string_view operation) override;
+
+private:
+    void OnRewardedSlot(bool success);
+    void AddActiveSlot(engine::Transform& slot);
+    // Clones `tmpl` seated on `slot` as this house's meme.
+    void SeatClone(const engine::Template& tmpl, engine::Transform& slot);
+    void RemoveRebirthName(const std::string& name);
+    void MoveMemeFileAside(const std::string& reason);
+};
+
+}  // namespace game
