@@ -98,7 +98,7 @@ public:
     template <class T>
     T& Service() {
         auto it = services_.find(typeid(T));
-        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        if (it != services_.end()) return *static_cast<T*>(it->second->get());
         auto owned = std::make_unique<Holder<T>>(*this);
         T& ref = owned->value;
         if constexpr (std::is_base_of_v<System, T>) AddSystem(&ref);
@@ -109,7 +109,7 @@ public:
     template <class T>
     T* FindService() const {
         auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second->get());
     }
 
     // Scenes by number. Loading destroys every object not kept and builds the new scene.

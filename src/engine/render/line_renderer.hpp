@@ -1,0 +1,40 @@
+// A polyline through a list of points, world space by default, drawn with one colour.
+#pragma once
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/core/vec.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class LineRenderer : public Component {
+public:
+    Color color = Color::White();
+    float width = 0.05f;
+    // False: the points are in the object's local space.
+    bool useWorldSpace = true;
+
+    int positionCount() const { return static_cast<int>(positions_.size()); }
+    // New points start at the origin.
+    void SetPositionCount(int count);
+    // An index outside [0, positionCount) logs an error and changes nothing.
+    void SetPosition(int index, Vec3 position);
+    Vec3 GetPosition(int index) const;
+    const std::vector<Vec3>& positions() const { return positions_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    bool visible() const;
+
+    int registrySlot = -1;
+
+protected:
+    void OnActiveChanged(bool active) override;
+
+private:
+    std::vector<Vec3> positions_;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/render/mesh_renderer.hpp"
+
+#include "engine/render/render_registry.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+Material& MeshRenderer::material() {
+    MaterialRef mine = ownCopy_.lock();
+    if (!mine || mine != sharedMaterial) {
+        mine = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material{});
+        mine->name += " (Instance)";
+        sharedMaterial = mine;
+        ownCopy_ = mine;
+    }
+    return *mine;
+}
+
+bool MeshRenderer::visible() const {
+    return enabled_ && !destroyed() && gameObject().activeInHierarchy();
+}
+
+void MeshRenderer::OnActiveChanged(bool active) {
+    auto& registry = world().Service<RenderRegistry>();
+    if (active)
+        registry.Add(*this);
+    else
+        registry.Remove(*this);
+}
+
+}  // namespace engine

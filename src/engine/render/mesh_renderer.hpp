@@ -1,0 +1,48 @@
+// Draws one primitive mesh with the object's world matrix and a flat-shaded material.
+// Unit sizes: box 1 m cube, sphere 1 m across, capsule and cylinder 2 m tall and 1 m across,
+// plane 10 x 10 m facing +y; the object's scale sizes them.
+#pragma once
+#include "engine/render/material.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane };
+
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(PrimitiveMesh mesh = PrimitiveMesh::Box, MaterialRef material = {})
+        : mesh(mesh), sharedMaterial(std::move(material)) {}
+
+    PrimitiveMesh mesh;
+    // What is drawn. Assigning it shares the material with every renderer that holds it.
+    MaterialRef sharedMaterial;
+
+    // This renderer's own copy: made from the shared material on first use and then kept, so
+    // changes through it show on this object only.
+    Material& material();
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled, on an object active in the hierarchy and not destroyed.
+    bool visible() const;
+
+    // Where the renderer keeps it in the draw list; owned by RenderRegistry.
+    int registrySlot = -1;
+
+protected:
+    void OnActiveChanged(bool active) override;
+
+private:
+    bool enabled_ = true;
+    // The copy material() made; expired once sharedMaterial no longer holds it.
+    std::weak_ptr<Material> ownCopy_;
+};
+
+// The body of an animated character. We draw it like any mesh renderer.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    using MeshRenderer::MeshRenderer;
+};
+
+}  // namespace engine
