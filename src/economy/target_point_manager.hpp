@@ -21,7 +21,6 @@ class Collider;
 class Slider;
 class Image;
 class Text;
-class Sprite;
 class ParticleEffect;
 class AudioSource;
 class AudioClip;
@@ -72,7 +71,8 @@ public:
     engine::Ref<engine::Slider> sliderCash;
     engine::Ref<engine::GameObject> doneImage1, doneImage2;
     engine::Ref<engine::Image> slotMeme1, slotMeme2;
-    std::vector<std::shared_ptr<const engine::Sprite>> slotCurrent1, slotCurrent2;
+    // Sprites by name in the sprite registry.
+    std::vector<std::string> slotCurrent1, slotCurrent2;
     engine::Ref<engine::Text> txtSlot1, txtSlot2;
     std::vector<std::string> txtSlotCurrent1, txtSlotCurrent2;
     engine::Ref<engine::Text> txtMultiX;
@@ -80,9 +80,9 @@ public:
     engine::Ref<engine::Text> txtCashUnlock;
     float cash = 0;
     engine::Ref<engine::Image> bonusIcon;
-    std::vector<std::shared_ptr<const engine::Sprite>> bonusUnlock;
+    std::vector<std::string> bonusUnlock;
     engine::Ref<engine::Image> slapIcon;
-    std::vector<std::shared_ptr<const engine::Sprite>> slapType;
+    std::vector<std::string> slapType;
     engine::Ref<engine::Text> txtCurrentCash;
     engine::Ref<engine::Text> txtMultiX3d;
     engine::Ref<engine::GameObject> windowGiftRebith;

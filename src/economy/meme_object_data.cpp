@@ -1,0 +1,92 @@
+// Reading and writing "memeObjects.json" with nlohmann/json, strictly on read so that a damaged
+// file is recognised as a whole instead of being half-restored.
+#include "economy/meme_object_data.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The float's shortest text read back as a double, so 0.1f is written "0.1", not
+// "0.10000000149011612", and still reads back to the same float.
+double Widen(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value);
+    if (ec != std::errc()) return value;
+    *end = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+// A member that is absent keeps its default; one that is present must be a number.
+bool ReadNumber(const Json& object, const char* name, float& out) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_number()) return false;
+    out = it->get<float>();
+    return true;
+}
+
+bool ReadVector(const Json& record, const char* name, std::initializer_list<std::pair<const char*, float*>> members) {
+    auto it = record.find(name);
+    if (it == record.end()) return true;
+    if (!it->is_object()) return false;
+    for (auto [member, out] : members)
+        if (!ReadNumber(*it, member, *out)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper) {
+    Json objects = Json::array();
+    for (const MemeObjectData& d : wrapper.objects) {
+        Json record;
+        record["prefabName"] = d.prefabName;
+        record["position"] = {{"x", Widen(d.position.x)}, {"y", Widen(d.position.y)}, {"z", Widen(d.position.z)}};
+        record["rotation"] = {{"x", Widen(d.rotation.x)},
+                              {"y", Widen(d.rotation.y)},
+                              {"z", Widen(d.rotation.z)},
+                              {"w", Widen(d.rotation.w)}};
+        objects.push_back(std::move(record));
+    }
+    Json root;
+    root["objects"] = std::move(objects);
+    return root.dump(4) + "\n";
+}
+
+std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, std::string* error) {
+    auto fail = [&](std::string why) -> std::optional<MemeObjectDataWrapper> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return fail("not JSON");
+    if (!root.is_object()) return fail("not a JSON object");
+    auto objects = root.find("objects");
+    if (objects == root.end() || !objects->is_array()) return fail("no \"objects\" array");
+
+    MemeObjectDataWrapper wrapper;
+    for (size_t i = 0; i < objects->size(); ++i) {
+        const Json& record = (*objects)[i];
+        std::string where = "record " + std::to_string(i);
+        if (!record.is_object()) return fail(where + " is not an object");
+        auto name = record.find("prefabName");
+        if (name == record.end() || !name->is_string()) return fail(where + " has no \"prefabName\" text");
+        MemeObjectData d;
+        d.prefabName = name->get<std::string>();
+        auto& p = d.position;
+        auto& r = d.rotation;
+        if (!ReadVector(record, "position", {{"x", &p.x}, {"y", &p.y}, {"z", &p.z}}))
+            return fail(where + " has a malformed \"position\"");
+        if (!ReadVector(record, "rotation", {{"x", &r.x}, {"y", &r.y}, {"z", &r.z}, {"w", &r.w}}))
+            return fail(where + " has a malformed \"rotation\"");
+        wrapper.objects.push_back(std::move(d));
+    }
+    return wrapper;
+}
+
+}  // namespace game
