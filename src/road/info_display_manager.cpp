@@ -1,0 +1,92 @@
+#include "road/info_display_manager.hpp"
+
+#include <algorithm>
+
+#include "engine/core/mathf.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "road/info_object_meme.hpp"
+
+namespace game {
+
+using engine::Quat;
+using engine::Vec3;
+
+namespace {
+
+// The manager in charge, kept per World so two worlds never share one.
+struct InfoDisplaySlot {
+    explicit InfoDisplaySlot(engine::World&) {}
+    engine::Ref<InfoDisplayManager> instance;
+};
+
+}  // namespace
+
+InfoDisplayManager* InfoDisplayManager::Instance(engine::World& world) {
+    auto* slot = world.FindService<InfoDisplaySlot>();
+    return slot ? slot->instance.get() : nullptr;
+}
+
+void InfoDisplayManager::Awake() {
+    auto& slot = world().Service<InfoDisplaySlot>();
+    InfoDisplayManager* current = slot.instance.get();
+    if (current && current != this)
+        world().Destroy(this);  // only the component; its object stays
+    else
+        slot.instance = this;
+    if (engine::Camera* camera = engine::Camera::Main(world())) playerCamera = &camera->transform();
+}
+
+void InfoDisplayManager::RegisterInfoObject(InfoObjectMeme* infoObj) { activeInfoObjects.emplace_back(infoObj); }
+
+void InfoDisplayManager::UnregisterInfoObject(InfoObjectMeme* infoObj) {
+    auto it = std::find_if(activeInfoObjects.begin(), activeInfoObjects.end(),
+                           // By handle: a label leaving in OnDestroy no longer resolves through its Ref.
+                           [infoObj](const engine::Ref<InfoObjectMeme>& r) { return r.handle() == infoObj->handle(); });
+    if (it != activeInfoObjects.end()) activeInfoObjects.erase(it);
+}
+
+void InfoDisplayManager::Update() {
+    if (activeInfoObjects.empty()) return;  // rotationTimer stays frozen too
+    engine::Transform* camera = playerCamera.get();
+    if (!camera) return;
+    Vec3 eye = camera->position();
+    DistancePass(eye);
+    TurningPass(eye);
+}
+
+void InfoDisplayManager::DistancePass(Vec3 camera) {
+    float limit = activationDistance * activationDistance;
+    for (int i = 0; i < updatesPerFrame; ++i) {
+        if (currentIndex >= static_cast<int>(activeInfoObjects.size())) currentIndex = 0;
+        // A label that no longer exists still uses up its share of the budget.
+        if (InfoObjectMeme* label = activeInfoObjects[static_cast<size_t>(currentIndex)].get()) {
+            bool near = (label->transform().position() - camera).SqrMagnitude() <= limit;
+            engine::GameObject& go = label->gameObject();
+            if (go.activeSelf() != near) go.SetActive(near);
+        }
+        ++currentIndex;
+    }
+}
+
+void InfoDisplayManager::TurningPass(Vec3 camera) {
+    rotationTimer += world().time().deltaTime;
+    if (rotationTimer < rotationUpdateInterval) return;
+    rotationTimer = 0.0f;
+    float factor = engine::mathf::Clamp01(rotationSpeed * rotationUpdateInterval);
+    for (const engine::Ref<InfoObjectMeme>& ref : activeInfoObjects) {
+        InfoObjectMeme* label = ref.get();
+        if (!label || !label->gameObject().activeInHierarchy()) continue;
+        TurnTowardFlat(label->transform(), camera, factor);
+    }
+}
+
+void TurnTowardFlat(engine::Transform& label, Vec3 target, float factor) {
+    Vec3 flat = target - label.position();
+    flat.y = 0.0f;
+    if (flat.Magnitude() < 0.00001f) return;
+    label.SetRotation(Quat::Slerp(label.rotation(), Quat::LookRotation(flat), factor));
+}
+
+}  // namespace game

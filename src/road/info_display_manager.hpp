@@ -1,0 +1,46 @@
+// Shows the memes' floating labels near the camera, hides the far ones and turns the shown ones
+// toward the camera, spreading the work over frames. One manager per World.
+#pragma once
+#include <vector>
+
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace game {
+
+class InfoObjectMeme;
+
+class InfoDisplayManager : public engine::Behaviour {
+public:
+    // The manager in charge in `world`, or null.
+    static InfoDisplayManager* Instance(engine::World& world);
+
+    int updatesPerFrame = 20;
+    float activationDistance = 30.0f;
+    float rotationUpdateInterval = 0.2f;
+    // One pass closes rotationSpeed × rotationUpdateInterval of the angle (1 by default: all).
+    float rotationSpeed = 5.0f;
+    engine::Ref<engine::Transform> playerCamera;
+    std::vector<engine::Ref<InfoObjectMeme>> activeInfoObjects;
+    int currentIndex = 0;
+    float rotationTimer = 0.0f;
+
+    // Appends without checking for duplicates.
+    void RegisterInfoObject(InfoObjectMeme* infoObj);
+    // Removes the first occurrence, if any.
+    void UnregisterInfoObject(InfoObjectMeme* infoObj);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void DistancePass(engine::Vec3 camera);
+    void TurningPass(engine::Vec3 camera);
+};
+
+// Turns `label` at once or part way to face `target` horizontally; a target straight above or
+// below gives no heading and leaves it alone.
+void TurnTowardFlat(engine::Transform& label, engine::Vec3 target, float factor);
+
+}  // namespace game
