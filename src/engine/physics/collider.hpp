@@ -1,0 +1,104 @@
+// Collider components: the shapes an object collides and triggers with, posed by its transform
+// (parents and scale included) and filtered by its object's layer.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/vec.hpp"
+#include "engine/physics/bounds.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class Physics;
+class CharacterController;
+
+enum class ColliderShape { Box, Sphere, Capsule, Mesh };
+
+// Shape fields (isTrigger, center, size, radius, height, direction) may be changed at any time:
+// the physics world picks the change up at its next fixed step or query by itself. Call
+// Changed() after editing a MeshCollider's arrays in place.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    // Offset of the shape from the object's origin, in the object's local space.
+    Vec3 center;
+
+    bool enabled() const { return enabled_; }
+    // A disabled collider reports nothing: no queries, no trigger events (its pairs exit).
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not destroyed.
+    bool isLive() const;
+
+    // World axis-aligned box around the shape as it stands now.
+    Bounds bounds() const;
+    // The character body this collider belongs to: a CharacterController on this object or an
+    // ancestor. Colliders of one body never report each other.
+    CharacterController* attachedBody() const;
+    // Forces the shape to be rebuilt at the next use.
+    void Changed();
+
+    virtual ColliderShape shape() const = 0;
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
+    void OnActiveChanged(bool active) override;
+    // Shape numbers the backend compares to notice edits (box: size; sphere: radius, 0, 0;
+    // capsule: radius, height, direction).
+    virtual Vec3 dimensions() const = 0;
+
+private:
+    friend class Physics;
+    Physics* physics_ = nullptr;
+    uint32_t slot_ = UINT32_MAX;
+    bool enabled_ = true;
+    bool active_ = false;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1, 1, 1};
+    ColliderShape shape() const override { return ColliderShape::Box; }
+
+protected:
+    Vec3 dimensions() const override { return size; }
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    ColliderShape shape() const override { return ColliderShape::Sphere; }
+
+protected:
+    Vec3 dimensions() const override { return {radius, 0, 0}; }
+};
+
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    // End to end, the caps included.
+    float height = 2;
+    // Axis of the capsule: 0 x, 1 y, 2 z.
+    int direction = 1;
+    ColliderShape shape() const override { return ColliderShape::Capsule; }
+
+protected:
+    Vec3 dimensions() const override { return {radius, height, float(direction)}; }
+};
+
+// Static triangle mesh for level geometry, in the object's local space. Never a trigger.
+class MeshCollider : public Collider {
+public:
+    std::vector<Vec3> vertices;
+    // Three per triangle, into vertices.
+    std::vector<int> indices;
+    ColliderShape shape() const override { return ColliderShape::Mesh; }
+
+protected:
+    Vec3 dimensions() const override {
+        return {float(vertices.size()), float(indices.size()), 0};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The per-World collision world: colliders posed from their transforms each fixed step, trigger
+// Enter/Stay/Exit delivered after the step in handle order, queries and the layer matrix.
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/bounds.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/raycast_hit.hpp"
+#include "engine/scene/system.hpp"
+
+namespace engine {
+
+class Physics : public System {
+public:
+    static constexpr uint32_t kAllLayers = 0xffffffffu;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit Physics(World& world);
+    ~Physics() override;
+
+    // Late in the fixed step, so objects moved by other systems' fixed steps are synced too.
+    int order() const override { return 100; }
+    void FixedStep() override;
+
+    // Queries ignore triggers and the layers outside the mask; they see transforms as they are
+    // now. The nearest hit wins.
+    bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+                 uint32_t layerMask = kAllLayers);
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+                 uint32_t layerMask = kAllLayers);
+    bool Linecast(Vec3 start, Vec3 end, RaycastHit& hit, uint32_t layerMask = kAllLayers);
+    bool Linecast(Vec3 start, Vec3 end, uint32_t layerMask = kAllLayers);
+    bool CheckSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
+                     bool includeTriggers = false);
+    // In handle order.
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
+                                         bool includeTriggers = false);
+    // Convex sweeps; a shape that starts overlapping something reports it at distance 0.
+    bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                    float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+    // point1 and point2 are the centres of the two caps.
+    bool CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit& hit,
+                     float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+
+    // Which pairs of layers may touch; all of them at first. Symmetric.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    // Bit b set: layer b may touch `layer`.
+    uint32_t LayerCollisionMask(int layer) const { return layerMatrix_[layer & 31]; }
+
+    // Poses every collider whose transform moved; the fixed step and every query do it first.
+    void SyncTransforms();
+    size_t colliderCount() const;
+
+private:
+    friend class Collider;
+    friend class CharacterController;
+    struct Impl;
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Refresh(Collider& c);
+    Bounds BoundsOf(const Collider& c);
+
+    std::unique_ptr<Impl> impl_;
+    uint32_t layerMatrix_[32];
+};
+
+}  // namespace engine
