@@ -1,0 +1,41 @@
+// The executable's options: parsed from argv into plain values, with the help text beside them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    // Unset: a window runs until closed, a headless run for kHeadlessSeconds.
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::optional<int> scene;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;
+    // Unset: ask the platform whether a network is up.
+    std::optional<bool> online;
+    std::string locale;
+};
+
+struct ParseResult {
+    Options options;
+    // Empty when the command line was fine.
+    std::string error;
+};
+
+inline constexpr double kHeadlessSeconds = 10.0;
+// Frames drawn before a --screenshot without --frames, so layout and fades have settled.
+inline constexpr long kScreenshotFrames = 10;
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+ParseResult ParseCommandLine(int argc, char** argv);
+std::string UsageText();
+
+}  // namespace app
