@@ -1,0 +1,77 @@
+// The navigation mesh of one World: baking it from the scene's marked colliders, nearest-point
+// and path queries, and the crowd that walks every NavMeshAgent over it each frame.
+#pragma once
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/nav/nav_mesh_build.hpp"
+#include "engine/nav/nav_mesh_path.hpp"
+#include "engine/scene/system.hpp"
+
+namespace engine {
+
+class NavMeshAgent;
+class NavRuntime;
+struct NavBakeJob;
+
+class NavMesh : public System {
+public:
+    explicit NavMesh(World& world);
+    ~NavMesh() override;
+
+    // Read when a bake starts.
+    NavMeshBuildSettings settings;
+    // Half extents of the box searched around a requested target for the nearest mesh point.
+    Vec3 targetSearchExtents{4.0f, 16.0f, 4.0f};
+
+    // Bakes from every active NavMeshSource and puts the result in place at once.
+    // False (and no mesh) when there is nothing to walk on; the log says why.
+    bool Bake();
+    bool Bake(const NavMeshBuildInput& input);
+    // Reads the sources now and builds on a worker thread; the result replaces the current
+    // mesh at the start of the first frame after it is done.
+    void BakeAsync();
+    void BakeAsync(NavMeshBuildInput input);
+    bool isBaking() const;
+    // 0 to 1 for the last bake; 1 once its result is in place (or it failed).
+    float bakeProgress() const;
+    bool hasMesh() const;
+    // Drops the mesh (agents go off it) and cancels a running bake.
+    void Clear();
+
+    // Nearest mesh point within `maxDistance` of `point`.
+    bool SamplePosition(Vec3 point, float maxDistance, NavMeshHit& hit) const;
+    // True when some path (complete or partial) exists; `from` must be on or near the mesh.
+    bool CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const;
+
+    int agentCount() const { return static_cast<int>(agents_.size()); }
+
+    int order() const override { return -50; }
+    void BeginFrame() override;
+    void Animate() override;
+    void OnSceneUnload() override;
+
+private:
+    friend class NavMeshAgent;
+
+    void Install(std::vector<unsigned char> data, const std::string& error);
+    void FinishBake();
+    void Register(NavMeshAgent& agent);
+    void Unregister(NavMeshAgent& agent);
+    // Puts an agent on the crowd at its transform (or at `where`); false when off the mesh.
+    bool Seat(NavMeshAgent& agent, const Vec3* where = nullptr);
+    void Unseat(NavMeshAgent& agent);
+    void SeatAll();
+    bool RequestMove(NavMeshAgent& agent);
+    void SyncIn(NavMeshAgent& agent);
+    void SyncOut(NavMeshAgent& agent, float dt);
+
+    std::unique_ptr<NavRuntime> runtime_;
+    std::shared_ptr<NavBakeJob> job_;
+    std::thread worker_;
+    float progress_ = 0.0f;
+    std::vector<NavMeshAgent*> agents_;
+};
+
+}  // namespace engine
