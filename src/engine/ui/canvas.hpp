@@ -30,12 +30,19 @@ public:
     Vec2 size() const;
     // The camera that maps this canvas to the screen, or null for an overlay.
     Camera* eventCamera() const;
+    // A camera canvas without a camera behaves as an overlay.
+    RenderMode effectiveMode() const;
+    // No canvas above it; a canvas inside another lays out as a plain element of the outer one.
+    bool isRootCanvas() const;
 
     // Canvas-space point (canvas units, origin bottom-left) to a world point, and the canvas
     // plane's normal facing away from the viewer. Meaningful for camera and world canvases.
     Vec3 CanvasToWorld(Vec2 canvasPoint) const;
     Vec2 WorldToCanvas(Vec3 worldPoint) const;
     Vec3 planeNormal() const;
+
+protected:
+    void OnActiveChanged(bool active) override;
 };
 
 }  // namespace engine

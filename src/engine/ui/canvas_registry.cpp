@@ -1,0 +1,64 @@
+// Canvas bookkeeping and the back-to-front order shared by drawing and hit tests.
+#include "engine/ui/canvas_registry.hpp"
+
+#include <algorithm>
+
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+
+namespace {
+
+int Tier(const Canvas& c) {
+    switch (c.effectiveMode()) {
+        case RenderMode::WorldSpace: return 0;
+        case RenderMode::ScreenSpaceCamera: return 1;
+        case RenderMode::ScreenSpaceOverlay: return 2;
+    }
+    return 2;
+}
+
+void Collect(const Transform& t, std::vector<RectTransform*>& out) {
+    const GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (auto* r = go.GetComponent<RectTransform>()) out.push_back(r);
+    for (Transform* child : t.children()) Collect(*child, out);
+}
+
+}  // namespace
+
+void CanvasRegistry::Add(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.push_back(canvas);
+}
+
+void CanvasRegistry::Remove(Canvas* canvas) {
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+}
+
+std::vector<Canvas*> CanvasRegistry::DrawOrder() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_)
+        if (!c->destroyed() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        int ta = Tier(*a), tb = Tier(*b);
+        if (ta != tb) return ta < tb;
+        if (ta == 1) {
+            float da = a->eventCamera()->depth, db = b->eventCamera()->depth;
+            if (da != db) return da < db;
+        }
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+std::vector<RectTransform*> CanvasRegistry::Elements(const Canvas& canvas) {
+    std::vector<RectTransform*> out;
+    Collect(canvas.transform(), out);
+    return out;
+}
+
+}  // namespace engine

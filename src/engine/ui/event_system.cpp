@@ -1,0 +1,286 @@
+// Pointer event routing: hit tests front to back, then down/drag/up/click to the handlers.
+#include "engine/ui/event_system.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_registry.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/rect_transform_utility.hpp"
+
+namespace engine {
+
+namespace {
+
+bool Live(const Component& c) {
+    auto* b = dynamic_cast<const Behaviour*>(&c);
+    return b && !b->destroyed() && b->isActiveAndEnabled();
+}
+
+// A UI element stops a tap when it shows a raycast-target graphic or handles pointer events.
+bool IsHitTarget(const GameObject& go) {
+    for (const auto& c : go.components()) {
+        if (!Live(*c)) continue;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
+            if (g->raycastTarget) return true;
+            continue;
+        }
+        if (dynamic_cast<const PointerDownHandler*>(c.get()) ||
+            dynamic_cast<const PointerUpHandler*>(c.get()) ||
+            dynamic_cast<const DragHandler*>(c.get()) ||
+            dynamic_cast<const PointerClickHandler*>(c.get()))
+            return true;
+    }
+    return false;
+}
+
+template <class H>
+bool HasHandler(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (Live(*c) && dynamic_cast<H*>(c.get())) return true;
+    return false;
+}
+
+// The hit object or its nearest ancestor with a live handler of this kind.
+template <class H>
+GameObject* FindHandler(GameObject* start) {
+    for (GameObject* go = start; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
+        if (!go->activeInHierarchy()) return nullptr;
+        if (HasHandler<H>(*go)) return go;
+    }
+    return nullptr;
+}
+
+// Calls every live handler of the object; a handler may deactivate or destroy things.
+template <class H, class F>
+void Execute(GameObject* go, F&& call) {
+    if (!go || go->destroyed()) return;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : go->components())
+        if (Live(*c) && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    for (auto& ref : targets) {
+        Component* c = ref.get();
+        if (c && Live(*c)) call(*dynamic_cast<H*>(c));
+    }
+}
+
+}  // namespace
+
+EventSystem::EventSystem(World& world) : System(world) {}
+
+void EventSystem::RaycastScreen(Vec2 p, std::vector<RaycastResult>& out) const {
+    auto* registry = world_.FindService<CanvasRegistry>();
+    if (!registry) return;
+    auto order = registry->DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Canvas& canvas = **it;
+        if (canvas.effectiveMode() == RenderMode::WorldSpace) continue;
+        Camera* cam = canvas.eventCamera();
+        if (cam && !cam->isActiveAndEnabled()) continue;
+        auto elements = CanvasRegistry::Elements(canvas);
+        for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+            RectTransform& rt = **e;
+            if (!IsHitTarget(rt.gameObject())) continue;
+            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, p, cam)) continue;
+            RaycastResult r;
+            r.gameObject = &rt.gameObject();
+            r.camera = cam;
+            Vec2 canvasPoint;
+            float distance = 0;
+            RectTransformUtility::ScreenPointToCanvasPoint(rt, p, cam, canvasPoint, distance);
+            r.distance = distance;
+            r.worldPosition = canvas.CanvasToWorld(canvasPoint);
+            out.push_back(r);
+        }
+    }
+}
+
+void EventSystem::RaycastWorld(Vec2 p, std::vector<RaycastResult>& out) const {
+    size_t first = out.size();
+    auto* registry = world_.FindService<CanvasRegistry>();
+    if (registry) {
+        auto order = registry->DrawOrder();
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            Canvas& canvas = **it;
+            if (canvas.effectiveMode() != RenderMode::WorldSpace) continue;
+            Camera* cam = canvas.eventCamera();
+            if (!cam || !cam->isActiveAndEnabled()) continue;
+            auto elements = CanvasRegistry::Elements(canvas);
+            for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+                RectTransform& rt = **e;
+                if (!IsHitTarget(rt.gameObject())) continue;
+                Vec2 canvasPoint;
+                float distance = 0;
+                if (!RectTransformUtility::ScreenPointToCanvasPoint(rt, p, cam, canvasPoint, distance))
+                    continue;
+                if (!rt.canvasRect().Contains(canvasPoint)) continue;
+                if (distance > cam->farClipPlane) continue;
+                RaycastResult r;
+                r.gameObject = &rt.gameObject();
+                r.camera = cam;
+                r.distance = distance;
+                r.worldPosition = canvas.CanvasToWorld(canvasPoint);
+                out.push_back(r);
+            }
+        }
+    }
+    RaycastPhysics(p, out);
+    // Nearest first; at equal distance a canvas stays above a collider, and order is kept.
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         if (a.distance != b.distance) return a.distance < b.distance;
+                         return !a.fromPhysics && b.fromPhysics;
+                     });
+}
+
+void EventSystem::RaycastPhysics(Vec2 p, std::vector<RaycastResult>& out) const {
+    auto* physics = world_.FindService<Physics>();
+    if (!physics) return;
+    Camera* cam = worldCamera ? worldCamera.get() : Camera::Main(world_);
+    if (!cam || !cam->isActiveAndEnabled()) return;
+    Ray ray = cam->ScreenPointToRay(p);
+    RaycastHit hit;
+    float range = cam->farClipPlane - cam->nearClipPlane;
+    if (!physics->Raycast(ray.origin, ray.direction, hit, range, eventMask & cam->cullingMask)) return;
+    if (!hit.collider) return;
+    RaycastResult r;
+    r.gameObject = &hit.collider->gameObject();
+    r.camera = cam;
+    r.distance = hit.distance;
+    r.worldPosition = hit.point;
+    r.fromPhysics = true;
+    out.push_back(r);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) const {
+    std::vector<RaycastResult> out;
+    RaycastScreen(p, out);
+    RaycastWorld(p, out);
+    return out;
+}
+
+std::optional<RaycastResult> EventSystem::Raycast(Vec2 p) const {
+    // Screen-space canvases cover the world, so the world is only cast when they miss.
+    std::vector<RaycastResult> out;
+    RaycastScreen(p, out);
+    if (out.empty()) RaycastWorld(p, out);
+    if (out.empty()) return std::nullopt;
+    return out.front();
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && Raycast(it->second.position).has_value();
+}
+
+PointerEventData EventSystem::MakeData(int id, const PointerState& s, Vec2 position, Vec2 delta,
+                                       const std::optional<RaycastResult>& current) const {
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = position;
+    e.delta = delta;
+    e.pressPosition = s.pressPosition;
+    e.pressEventCamera = s.pressCamera.get();
+    e.enterEventCamera = current ? current->camera : nullptr;
+    e.pointerPress = s.downTarget ? s.downTarget.get() : s.clickTarget.get();
+    e.pointerCurrent = current ? current->gameObject : nullptr;
+    e.worldPosition = current ? current->worldPosition : Vec3{};
+    e.dragging = s.dragging;
+    return e;
+}
+
+void EventSystem::Down(int id, Vec2 position) {
+    PointerState& s = pointers_[id];
+    s = PointerState{};
+    s.position = position;
+    s.pressPosition = position;
+    auto hit = Raycast(position);
+    if (!hit) return;
+    s.pressHit = hit->gameObject;
+    s.pressCamera = hit->camera;
+    s.downTarget = FindHandler<PointerDownHandler>(hit->gameObject);
+    s.dragTarget = FindHandler<DragHandler>(hit->gameObject);
+    s.upTarget = FindHandler<PointerUpHandler>(hit->gameObject);
+    s.clickTarget = FindHandler<PointerClickHandler>(hit->gameObject);
+    PointerEventData e = MakeData(id, s, position, {}, hit);
+    Execute<PointerDownHandler>(s.downTarget.get(), [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void EventSystem::Move(int id, Vec2 position) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    PointerState& s = it->second;
+    Vec2 delta = position - s.position;
+    if (delta.x == 0 && delta.y == 0) return;
+    s.position = position;
+    GameObject* target = s.dragTarget.get();
+    if (!target || !target->activeInHierarchy()) return;
+    s.dragging = true;
+    PointerEventData e = MakeData(id, s, position, delta, Raycast(position));
+    Execute<DragHandler>(target, [&](DragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::Up(int id, Vec2 position, bool canceled) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Move(id, position);
+    PointerState s = it->second;
+    pointers_.erase(it);
+    auto current = Raycast(position);
+    PointerEventData e = MakeData(id, s, position, {}, current);
+    GameObject* up = s.upTarget.get();
+    if (up && up->activeInHierarchy())
+        Execute<PointerUpHandler>(up, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+    if (canceled) return;
+    // A click needs the finger to lift over the element that took the press.
+    GameObject* click = s.clickTarget.get();
+    if (!click || !click->activeInHierarchy() || !current) return;
+    if (FindHandler<PointerClickHandler>(current->gameObject) != click) return;
+    Execute<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+}
+
+void EventSystem::BeginFrame() { Process(world_.Service<Input>().touches()); }
+
+void EventSystem::Process(const std::vector<Touch>& touches) {
+    if (!enabled) {
+        pointers_.clear();
+        return;
+    }
+    std::set<int> seen;
+    for (const Touch& t : touches) {
+        int id = t.fingerId;
+        seen.insert(id);
+        bool known = pointers_.count(id) != 0;
+        switch (t.phase) {
+            case TouchPhase::Began:
+                // A finger that was never released is lifted first.
+                if (known) Up(id, pointers_[id].position, true);
+                Down(id, t.position);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (known) Move(id, t.position);
+                break;
+            case TouchPhase::Ended:
+                Up(id, t.position, false);
+                break;
+            case TouchPhase::Canceled:
+                Up(id, t.position, true);
+                break;
+        }
+    }
+    // A finger that vanished from the list without an end is treated as cancelled.
+    std::vector<int> lost;
+    for (const auto& [id, state] : pointers_)
+        if (!seen.count(id)) lost.push_back(id);
+    for (int id : lost) Up(id, pointers_[id].position, true);
+}
+
+}  // namespace engine
