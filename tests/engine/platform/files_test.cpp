@@ -1,7 +1,9 @@
 #include "engine/platform/files.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +52,25 @@ TEST(Files, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(path).value, "old");
     fs::remove(path + ".tmp");
     EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"save.json"});
+}
+
+TEST(Files, AKillInTheMiddleOfAWriteLeavesAWholeFile) {
+    TempDir tmp;
+    const std::string path = tmp.path() + "/save.json";
+    const std::string a(1 << 20, 'a'), b(1 << 20, 'b');
+    ASSERT_TRUE(WriteFileAtomic(path, a).ok);
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) WriteFileAtomic(path, i % 2 ? a : b);
+        }
+        usleep(20000 + 7000 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::string text = ReadFile(path).value;
+        EXPECT_TRUE(text == a || text == b) << "torn file of " << text.size() << " bytes";
+    }
 }
 
 TEST(Files, ReadOnlyFolderRefusesTheWrite) {
