@@ -1,0 +1,17 @@
+// The game's scene list: every scene the executable can load by number is registered here.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The headless road run: spawner, removal zone, the player's and a rival's house, a scripted
+// buyer, and a report of what happened.
+inline constexpr int kRoadRunScene = 101;
+
+// Registers every scene of the game with `world`'s scene list.
+void RegisterScenes(engine::World& world);
+
+}  // namespace content
