@@ -334,7 +334,7 @@ void World::FixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-        for (System* s : systems_) s->FixedStep();
+        for (System* s : std::vector<System*>(systems_)) s->FixedStep();
         ++steps;
     }
     if (steps == kMaxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, double(time_.fixedDeltaTime));
@@ -351,16 +351,17 @@ void World::Step(double dt) {
     time_.unscaledTime += dt;
     time_.time += scaled;
 
-    for (System* s : systems_) s->BeginFrame();
+    // Copies: a handler called from a phase may create a new service (a System) mid-walk.
+    for (System* s : std::vector<System*>(systems_)) s->BeginFrame();
     StartPending();
     FixedSteps();
     ForEachBehaviour([](Behaviour& b) { b.Update(); });
     routines_.Resume([this](Handle owner) { return Lookup(owner) != nullptr; });
-    for (System* s : systems_) s->Animate();
+    for (System* s : std::vector<System*>(systems_)) s->Animate();
     ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
-    for (System* s : systems_) s->Render();
+    for (System* s : std::vector<System*>(systems_)) s->Render();
     FlushDestroyed();
-    for (System* s : systems_) s->EndFrame();
+    for (System* s : std::vector<System*>(systems_)) s->EndFrame();
     inFrame_ = false;
     if (pendingScene_ >= 0) {
         int n = std::exchange(pendingScene_, -1);
