@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_registry.hpp"
 #include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -30,6 +31,8 @@ float WorldPerUnit(const Canvas& canvas, const Camera& cam) {
 void Canvas::OnActiveChanged(bool active) {
     if (active) {
         world().Service<CanvasRegistry>().Add(this);
+        // A World that shows UI routes taps to it without further set-up.
+        world().Service<EventSystem>();
     } else if (auto* reg = world().FindService<CanvasRegistry>()) {
         reg->Remove(this);
     }
