@@ -1,19 +1,23 @@
-// Reading and writing "memeObjects.json" with nlohmann/json, strictly on read so that a damaged
+// Reading and writing "memeObjects.json", strictly on read so that a damaged
 // file is recognised as a whole instead of being half-restored.
 #include "economy/meme_object_data.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+
+#include "engine/platform/json.hpp"
 
 namespace game {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::Json;
 
 // The float's shortest text read back as a double, so 0.1f is written "0.1", not
 // "0.10000000149011612", and still reads back to the same float.
+// Not-a-number would be written as null; a pose is never read back, so 0 is harmless.
 double Widen(float value) {
+    if (!std::isfinite(value)) return 0;
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value);
     if (ec != std::errc()) return value;
@@ -21,10 +25,10 @@ double Widen(float value) {
     return std::strtod(buf, nullptr);
 }
 
-// A member that is absent keeps its default; one that is present must be a number.
+// A member that is absent (or null) keeps its default; one that is present must be a number.
 bool ReadNumber(const Json& object, const char* name, float& out) {
     auto it = object.find(name);
-    if (it == object.end()) return true;
+    if (it == object.end() || it->is_null()) return true;
     if (!it->is_number()) return false;
     out = it->get<float>();
     return true;
@@ -55,7 +59,7 @@ std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper) {
     }
     Json root;
     root["objects"] = std::move(objects);
-    return root.dump(4) + "\n";
+    return engine::WriteJson(root);
 }
 
 std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, std::string* error) {
@@ -63,8 +67,9 @@ std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, st
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return fail("not JSON");
+    engine::JsonResult parsed = engine::ParseJson(text);
+    if (!parsed.ok) return fail(parsed.message);
+    const Json& root = parsed.value;
     if (!root.is_object()) return fail("not a JSON object");
     auto objects = root.find("objects");
     if (objects == root.end() || !objects->is_array()) return fail("no \"objects\" array");

@@ -139,6 +139,8 @@ private:
     // Clones `tmpl` seated on `slot` as this house's meme.
     void SeatClone(const engine::Template& tmpl, engine::Transform& slot);
     void RemoveRebirthName(const std::string& name);
+    // `savePath`, set on first use; empty without a data folder (the base then lives in memory).
+    const std::string& MemeFilePath();
     void MoveMemeFileAside(const std::string& reason);
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -31,6 +33,15 @@ TEST(MemeObjectData, WritesIndentedMembersInOrderAndReadsBack) {
     EXPECT_EQ(back->objects[0].position.y, 0.1f);
     EXPECT_EQ(back->objects[1].prefabName, "Boneca");
     EXPECT_EQ(back->objects[1].rotation.w, 1.0f);
+}
+
+TEST(MemeObjectData, NonFinitePoseStillWritesAReadableFile) {
+    MemeObjectDataWrapper w;
+    w.objects.push_back({"Tung", {std::nanf(""), INFINITY, 1}, {}});
+    auto back = ReadMemeObjects(WriteMemeObjects(w));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->objects[0].position.x, 0.0f);
+    EXPECT_EQ(back->objects[0].position.z, 1.0f);
 }
 
 TEST(MemeObjectData, AcceptsUnknownMembersAndMissingPose) {

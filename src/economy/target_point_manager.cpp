@@ -1,0 +1,271 @@
+// The house base: slot activation, the free-slot search with a rival house's eviction,
+// occupancy and the lists of memes held, video-bought slots and the house trigger.
+#include "economy/target_point_manager.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/collider.hpp"
+#include "engine/scene/world.hpp"
+#include "monetisation/ads_manager.hpp"
+#include "persistence/json_save_system.hpp"
+#include "road/moving_object.hpp"
+
+namespace game {
+namespace {
+
+template <class T>
+bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& r) { return r.get() == item; });
+}
+
+template <class T>
+void Erase(std::vector<engine::Ref<T>>& list, const T* item) {
+    std::erase_if(list, [&](const engine::Ref<T>& r) { return r.get() == item; });
+}
+
+MovingObject* UnitOf(engine::GameObject& object) {
+    if (auto* unit = object.GetComponent<MovingObject>()) return unit;
+    return object.GetComponentInChildren<MovingObject>(true);
+}
+
+}  // namespace
+
+std::map<int, std::pair<std::string, std::string>> TargetPointManager::DefaultRequiredMemes() {
+    return {
+        {0, {"Tung", "TripiTropa"}},        {1, {"Boneca", "Brr"}},
+        {2, {"Trulimero", "ChimpBanan"}},   {3, {"Glorbo", "Ballerina"}},
+        {4, {"Frigo", "OrangAnanas"}},      {5, {"BombCroco", "BananDolphin"}},
+        {6, {"BombGus", "Glorbo"}},         {7, {"Cocofanto", "Frigo"}},
+        {8, {"Tralalero", "BombCroco"}},    {9, {"Odin", "Cocofanto"}},
+        {10, {"Sarturnita", "Tralalero"}},  {11, {"Tralalero", "Odin"}},
+        {12, {"BombCroco", "Sarturnita"}},
+    };
+}
+
+void TargetPointManager::Awake() {
+    // Drawn from the World's generator so a seeded run stocks the same rival houses.
+    _random.Seed(world().random().Generator()());
+}
+
+void TargetPointManager::Start() {
+    if (!isPlayerHouse()) {
+        InitializePoints(initialPoints);
+        LoadBotMeme();
+        return;
+    }
+    MemeFilePath();
+    int count = JsonSaveSystem::GetInt(world(), "PointsHouse", initialPoints);
+    // A stored count outside 0..8 must not index outside pointsVideo: 8 or more is all bought.
+    numSlot = std::clamp(JsonSaveSystem::GetInt(world(), "NumSlot", 0), 0, kVideoPlaces);
+    // Read before restoring, because every write of the meme file stores the stage.
+    rebirthStages = JsonSaveSystem::GetInt(world(), "Rebirth", 0);
+    InitializePoints(count);
+    LoadMemeObjects();
+    PointMoveVideo();
+}
+
+void TargetPointManager::InitializePoints(int pointsCount) {
+    if (pointsCount == -1) pointsCount = initialPoints;
+    if (activePoints.empty()) {
+        pointOccupancy.clear();
+        occupiedObjects.clear();
+    }
+    for (size_t i = 0; i < allPoints.size(); ++i) {
+        engine::Transform* slot = allPoints[i].get();
+        if (!slot) continue;
+        bool active = Contains(activePoints, slot);
+        if (static_cast<int>(i) < pointsCount && !active) {
+            AddActiveSlot(*slot);
+        } else if (static_cast<int>(i) >= pointsCount && active) {
+            slot->gameObject().SetActive(false);
+            Erase(activePoints, slot);
+            pointOccupancy.erase(slot->gameObject().handle());
+            occupiedObjects.erase(slot->gameObject().handle());
+        }
+    }
+}
+
+void TargetPointManager::AddActiveSlot(engine::Transform& slot) {
+    slot.gameObject().SetActive(true);
+    activePoints.emplace_back(slot);
+    pointOccupancy[slot.gameObject().handle()] = false;
+    occupiedObjects[slot.gameObject().handle()] = nullptr;
+}
+
+bool TargetPointManager::IsActiveSlot(const engine::Transform* point) const {
+    return point && Contains(activePoints, point);
+}
+
+bool TargetPointManager::IsOccupied(const engine::Transform* point) const {
+    if (!IsActiveSlot(point)) return false;
+    auto it = pointOccupancy.find(point->gameObject().handle());
+    return it != pointOccupancy.end() && it->second;
+}
+
+engine::GameObject* TargetPointManager::OccupantOf(const engine::Transform* point) const {
+    if (!point) return nullptr;
+    auto it = occupiedObjects.find(point->gameObject().handle());
+    return it == occupiedObjects.end() ? nullptr : it->second.get();
+}
+
+engine::Transform* TargetPointManager::GetFreePoint(MovingObject* requestingObject) {
+    // A meme gets its own slot back, even though that slot is still marked occupied.
+    if (requestingObject)
+        if (engine::Transform* own = requestingObject->pointHouse.get(); IsActiveSlot(own)) return own;
+
+    for (const auto& ref : activePoints) {
+        engine::Transform* slot = ref.get();
+        if (!slot) continue;
+        auto it = pointOccupancy.find(slot->gameObject().handle());
+        if (it != pointOccupancy.end() && !it->second) return slot;
+    }
+    if (isPlayerHouse()) return nullptr;
+
+    // A full rival house makes room by evicting the meme on its first slot.
+    auto first = std::find_if(activePoints.begin(), activePoints.end(), [](const auto& r) { return r.get(); });
+    if (first == activePoints.end()) return nullptr;
+    engine::Transform* slot = first->get();
+    SlotKey key = slot->gameObject().handle();
+    if (engine::GameObject* evicted = occupiedObjects[key].get()) {
+        Erase(objectsMeme, evicted);
+        if (MovingObject* unit = UnitOf(*evicted)) RemoveRebirthName(unit->nameMemeRebith);
+        world().Destroy(evicted);
+    }
+    pointOccupancy[key] = false;
+    occupiedObjects[key] = nullptr;
+    return slot;
+}
+
+void TargetPointManager::OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject) {
+    if (!point) return;
+    SlotKey key = point->gameObject().handle();
+    pointOccupancy[key] = true;
+    occupiedObjects[key] = occupyingObject;
+    if (!occupyingObject) return;
+    if (MovingObject* unit = UnitOf(*occupyingObject)) {
+        if (std::find(memesObj.begin(), memesObj.end(), unit->nameMemeRebith) == memesObj.end())
+            memesObj.push_back(unit->nameMemeRebith);
+    }
+    if (Contains(objectsMeme, occupyingObject)) return;
+    objectsMeme.emplace_back(occupyingObject);
+    if (isPlayerHouse()) SaveMemeObjects();
+}
+
+void TargetPointManager::ReleasePoint(engine::Transform* point) {
+    if (!point) return;
+    SlotKey key = point->gameObject().handle();
+    auto it = pointOccupancy.find(key);
+    if (it == pointOccupancy.end()) return;
+    if (engine::GameObject* occupant = occupiedObjects[key].get()) {
+        Erase(objectsMeme, occupant);
+        if (MovingObject* unit = UnitOf(*occupant)) RemoveRebirthName(unit->nameMemeRebith);
+        if (isPlayerHouse()) SaveMemeObjects();
+    }
+    it->second = false;
+    occupiedObjects[key] = nullptr;
+}
+
+void TargetPointManager::RemoveRebirthName(const std::string& name) {
+    auto it = std::find(memesObj.begin(), memesObj.end(), name);
+    if (it != memesObj.end()) memesObj.erase(it);
+}
+
+bool TargetPointManager::HasFreePoints(int& freePointsCount) const {
+    freePointsCount = 0;
+    for (const auto& ref : activePoints) {
+        const engine::Transform* slot = ref.get();
+        if (!slot) continue;
+        auto it = pointOccupancy.find(slot->gameObject().handle());
+        if (it != pointOccupancy.end() && !it->second) ++freePointsCount;
+    }
+    return freePointsCount > 0;
+}
+
+void TargetPointManager::PointMoveVideo() {
+    engine::GameObject* trigger = triggerVideo.get();
+    if (numSlot >= kVideoPlaces) {
+        if (trigger) trigger->SetActive(false);
+        return;
+    }
+    engine::Transform* place = pointsVideo[static_cast<size_t>(std::max(numSlot, 0))].get();
+    if (trigger && place) trigger->transform().SetPosition(place->position());
+    else if (trigger) world().log().Warning("TargetPointManager: no video-slot place " + std::to_string(numSlot));
+    if (engine::Collider* col = colTriggerVideo.get()) col->SetEnabled(true);
+}
+
+void TargetPointManager::BuySlotPointWithAd() {
+    if (activeCount() >= maxPoints) return;
+    AdsManager* ads = AdsManager::Instance(world());
+    if (!ads) {
+        world().log().Warning("TargetPointManager: no AdsManager for a video slot");
+        return;
+    }
+    // The callback may come after this house is gone; the Ref reads empty then.
+    engine::Ref<TargetPointManager> self(this);
+    ads->ShowRewardedVideo([self](bool success) {
+        if (TargetPointManager* base = self.get()) base->OnRewardedSlot(success);
+    });
+}
+
+void TargetPointManager::OnRewardedSlot(bool success) {
+    if (!success || activeCount() >= maxPoints) return;
+    size_t next = activePoints.size();
+    engine::Transform* slot = next < allPoints.size() ? allPoints[next].get() : nullptr;
+    if (!slot) {
+        world().log().Error("TargetPointManager: no slot " + std::to_string(next) + " in allPoints");
+        return;
+    }
+    AddActiveSlot(*slot);
+    if (engine::Collider* col = colTriggerVideo.get()) col->SetEnabled(false);
+    numSlot += 1;
+    JsonSaveSystem::SetInt(world(), "NumSlot", numSlot);
+    PointMoveVideo();
+    JsonSaveSystem::SetInt(world(), "PointsHouse", activeCount());
+}
+
+void TargetPointManager::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& object = other.gameObject();
+    if (object.tag != MovingObject::kTagTransit) return;
+    MovingObject* unit = object.GetComponentInParent<MovingObject>();
+    if (unit && unit->numStealPerson == numHousePerson) unit->StealHouse(&transform(), numHousePerson);
+}
+
+bool TargetPointManager::Invoke(std::string_view operation) {
+    if (operation == "DeleteSave") DeleteSave();
+    else if (operation == "BuySlotPointWithAd") BuySlotPointWithAd();
+    else return false;
+    return true;
+}
+
+void TargetPointManager::SeatClone(const engine::Template& tmpl, engine::Transform& slot) {
+    engine::GameObject& clone = world().Instantiate(tmpl, slot.position(), slot.rotation());
+    MovingObject* unit = UnitOf(clone);
+    if (!unit) {
+        world().log().Warning("TargetPointManager: template " + tmpl.name() + " has no MovingObject");
+        world().Destroy(clone);
+        return;
+    }
+    unit->pointHouse = &slot;
+    unit->ResetMeme(&transform(), numHousePerson);
+    OccupyPoint(&slot, &unit->gameObject());
+}
+
+void TargetPointManager::LoadBotMeme() {
+    // A house without templates stocks nothing; drawing from an empty list would fail.
+    if (memeTemplates.empty()) {
+        world().log().Warning("TargetPointManager: house " + std::to_string(numHousePerson) +
+                              " has no meme templates to stock");
+        return;
+    }
+    int n = _random.Range(2, maxPoints);
+    if (activePoints.empty()) return;
+    for (int i = 0; i < n; ++i) {
+        const engine::Template& tmpl = memeTemplates[static_cast<size_t>(_random.Range(0, static_cast<int>(memeTemplates.size())))];
+        if (!tmpl) continue;
+        engine::Transform* slot = GetFreePoint(nullptr);
+        if (!slot) return;
+        SeatClone(tmpl, *slot);
+    }
+}
+
+}  // namespace game
