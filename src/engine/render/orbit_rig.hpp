@@ -1,0 +1,95 @@
+// The game's virtual camera: follows a target and orbits it by a horizontal (yaw) and a
+// vertical (pitch) axis, each read every frame through the World's axis hook while it carries
+// an input axis name. It places the main camera in LateUpdate, pulled in front of obstacles.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/vec.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace engine {
+
+class Camera;
+class Transform;
+class World;
+
+// The one function through which every rig of a World reads its named axes. Unset (or once its
+// owner is destroyed) it reads the input service's named axes.
+class OrbitAxisHook {
+public:
+    explicit OrbitAxisHook(World& world) : world_(world) {}
+
+    // `owner`, when given, bounds the hook's life: a destroyed owner's hook is no longer called.
+    void Set(std::function<float(const std::string&)> hook, const Object* owner = nullptr);
+    void Reset() { hook_ = nullptr; }
+    float Read(const std::string& axisName) const;
+
+private:
+    World& world_;
+    std::function<float(const std::string&)> hook_;
+    World* ownerWorld_ = nullptr;
+    Handle owner_;
+};
+
+enum class AxisSpeedMode {
+    // value += input x speed: for per-frame movements such as finger deltas.
+    InputValueGain,
+    // value += input x speed x deltaTime: for held inputs such as a stick.
+    MaxSpeed,
+};
+
+struct OrbitAxis {
+    // Empty: the axis does not turn, whatever its input value.
+    std::string inputAxisName;
+    // Read from the hook every frame while named; code may write it too.
+    float inputAxisValue = 0;
+    // Degrees.
+    float value = 0;
+    AxisSpeedMode speedMode = AxisSpeedMode::InputValueGain;
+    float speed = 1;
+    float minValue = -180;
+    float maxValue = 180;
+    // Past one end comes back at the other (yaw); otherwise clamped (pitch).
+    bool wrap = false;
+    bool invertInput = false;
+
+    // One frame: read the named input and move the value.
+    void Update(float deltaTime, const OrbitAxisHook& hook);
+};
+
+class OrbitRig : public Behaviour {
+public:
+    OrbitRig();
+
+    Ref<Transform> follow;
+    // The point orbited and looked at, above the target's origin (world units).
+    Vec3 targetOffset{0, 1.5f, 0};
+    float distance = 6;
+    // Yaw in degrees, wrapping.
+    OrbitAxis horizontalAxis;
+    // Pitch in degrees; positive looks down on the target.
+    OrbitAxis verticalAxis;
+
+    // Keeps the camera in front of colliders between it and the target (physics layers).
+    bool avoidObstacles = true;
+    uint32_t obstacleMask = 0xFFFFFFFFu;
+    // Gap kept between the camera and an obstacle.
+    float obstacleMargin = 0.2f;
+    float minDistance = 0.5f;
+
+    // The camera moved; the main camera when unset.
+    Ref<Camera> camera;
+
+    void LateUpdate() override;
+
+    Vec3 pivot() const;
+    // Where the camera goes with no obstacle in the way.
+    Vec3 DesiredPosition() const;
+    // Turns the axes and places the camera once; LateUpdate calls it every frame.
+    void Step(float deltaTime);
+};
+
+}  // namespace engine
