@@ -1,0 +1,61 @@
+// The wallet: the balance and income multiplier, loaded at start and saved on every change.
+#include "economy/manager_ui.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/text.hpp"
+#include "persistence/json_save_system.hpp"
+
+namespace game {
+
+void ManagerUI::Start() {
+    currentMoney = JsonSaveSystem::GetDouble(world(), kMoneyKey, 100);
+    multiMoneyX = JsonSaveSystem::GetFloat(world(), kMultiKey, 1);
+    // The shop's restore steps (skin, opened places, bought items) come here, before the text.
+    UpdateMoneyText();
+}
+
+void ManagerUI::BuyMoneyMinus(double numMoney) {
+    currentMoney = currentMoney - numMoney;
+    SaveMoneyAndPlay();
+}
+
+void ManagerUI::BuyMoneyPlus(double numMoney) {
+    currentMoney = currentMoney + static_cast<double>(multiMoneyX) * numMoney;
+    SaveMoneyAndPlay();
+}
+
+void ManagerUI::RebithAddGift(double numMoneyMinus, double numMoney, float multi) {
+    const float old = multiMoneyX;
+    multiMoneyX = multi;
+    currentMoney = currentMoney - numMoneyMinus + static_cast<double>(old) * numMoney;
+    JsonSaveSystem::SetDouble(world(), kMoneyKey, currentMoney);
+    JsonSaveSystem::SetFloat(world(), kMultiKey, multiMoneyX);
+    UpdateMoneyText();
+}
+
+void ManagerUI::UpdateMoneyText() {
+    if (engine::Text* t = textMoney.get()) t->text = "$" + FormatMoney(currentMoney);
+}
+
+std::string ManagerUI::FormatMoney(double money) const {
+    const engine::Locale& locale = world().locale();
+    auto scaled = [&](double unit, const char* suffix) {
+        return engine::FormatNumber(money / unit, "0.0", locale) + suffix;
+    };
+    if (money < 1000) return engine::FormatNumber(money, "0.0", locale);
+    if (money < 1000000) return scaled(1000, "K");
+    if (money < 1000000000) return scaled(1000000, "M");
+    if (money < 1000000000000) return scaled(1000000000, "B");
+    return scaled(1000000000000, "T");
+}
+
+void ManagerUI::SaveMoneyAndPlay() {
+    JsonSaveSystem::SetDouble(world(), kMoneyKey, currentMoney);
+    UpdateMoneyText();
+    engine::AudioSource* s = sound.get();
+    if (s && s->enabled()) s->PlayOneShot(clipBuy);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// Collection of income when an accumulator's collider enters the volume.
+#include "economy/sbor_money.hpp"
+
+#include "economy/collect_money.hpp"
+#include "economy/manager_ui.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace game {
+
+void SborMoney::OnTriggerEnter(engine::Collider& other) {
+    CollectMoney* income = other.gameObject().GetComponent<CollectMoney>();
+    if (!income) return;
+    // Without a wallet the amount would be lost, so the accumulator keeps it.
+    ManagerUI* wallet = _ManagerUI.get();
+    if (!wallet) return;
+    wallet->BuyMoneyPlus(income->currentCollectMoney);
+    income->Collect();
+    engine::AudioSource* s = sound.get();
+    if (s && s->enabled()) s->PlayOneShot(clip);
+    if (engine::ParticleSystem* effect = vfx.get()) effect->Play();
+}
+
+}  // namespace game
