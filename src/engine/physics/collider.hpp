@@ -47,6 +47,8 @@ protected:
     // Shape numbers the backend compares to notice edits (box: size; sphere: radius, 0, 0;
     // capsule: radius, height, direction).
     virtual Vec3 dimensions() const = 0;
+    // The World's physics, from attach to detach.
+    Physics* physics() const { return physics_; }
 
 private:
     friend class Physics;

@@ -1,49 +1,486 @@
-// Placeholder bodies while the Bullet backend lands; the public shape is final.
-#include "engine/physics/character_controller.hpp"
+// The Physics system: collider slots synced from their transforms (only what moved), the
+// trigger step (broadphase pairs, filters, exact tests, diff, delivery) and the queries.
 #include "engine/physics/physics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/collision_backend.hpp"
+#include "engine/physics/trigger_tracker.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
+namespace {
 
-struct Physics::Impl {};
-Physics::Physics(World& world) : System(world), impl_(std::make_unique<Impl>()) {
+constexpr float kMaxQueryLength = 1e5f;
+constexpr int kResolveIterations = 4;
+
+bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+// Rotation taking the y axis onto `dir`.
+Quat FromUp(Vec3 dir) {
+    Vec3 d = dir.Normalized();
+    if (d.SqrMagnitude() == 0) return Quat::Identity();
+    Vec3 axis = Vec3::Cross(Vec3::Up(), d);
+    if (axis.SqrMagnitude() < 1e-12f) return d.y > 0 ? Quat::Identity() : Quat::AngleAxis(180, Vec3::Right());
+    return Quat::AngleAxis(Vec3::Angle(Vec3::Up(), d), axis.Normalized());
+}
+
+// A shape's size at the object's world scale. Capsules and spheres stay round: they take the
+// largest scale across them.
+ShapeSpec SpecOf(Collider& c, Vec3 dims, Vec3 scale) {
+    ShapeSpec spec;
+    spec.kind = c.shape();
+    Vec3 s = Abs(scale);
+    switch (spec.kind) {
+        case ColliderShape::Box:
+            spec.dims = Vec3::Scale(dims, s);
+            break;
+        case ColliderShape::Sphere:
+            spec.dims = {dims.x * std::max({s.x, s.y, s.z}), 0, 0};
+            break;
+        case ColliderShape::Capsule: {
+            int axis = std::clamp(int(dims.z), 0, 2);
+            float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            spec.dims = {dims.x * across, dims.y * s[axis], float(axis)};
+            break;
+        }
+        case ColliderShape::Mesh: {
+            auto& mesh = static_cast<MeshCollider&>(c);
+            spec.vertices = &mesh.vertices;
+            spec.indices = &mesh.indices;
+            spec.scale = scale;
+            break;
+        }
+    }
+    return spec;
+}
+
+}  // namespace
+
+struct Physics::Impl {
+    struct Slot {
+        Collider* collider = nullptr;  // null while the slot is free
+        Handle handle;
+        GameObject* object = nullptr;
+        Transform* transform = nullptr;
+        CharacterController* body = nullptr;
+        uint64_t bodyEpoch = 0;
+        bool isController = false;
+        // The shape as last built, to notice edits of the public fields.
+        bool built = false;
+        bool trigger = false;
+        Vec3 dims, center, scale;
+        uint64_t stamp = 0;
+        bool inWorld = false;
+        int layer = 0;
+    };
+
+    explicit Impl(World& w) : world(w) {}
+
+    World& world;
+    CollisionBackend backend;
+    TriggerTracker tracker;
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    // Freed slots wait for the next trigger step, which drops the last pairs naming them.
+    std::vector<uint32_t> pendingFree;
+    std::vector<CharacterController*> controllers;
+    uint64_t bodyEpoch = 1;
+    uint64_t syncedEpoch = 0;
+    bool dirty = true;
+    size_t live = 0;
+
+    std::vector<uint64_t> candidates;
+    std::vector<TriggerPair> current;
+    std::vector<TriggerEvent> events;
+
+    CharacterController* FindBody(Transform* t) const {
+        if (controllers.empty()) return nullptr;
+        for (; t; t = t->parent())
+            for (CharacterController* cc : controllers)
+                if (&cc->gameObject() == &t->gameObject()) return cc;
+        return nullptr;
+    }
+
+    // Shape and pose up to date with the component and its transform.
+    void Pose(uint32_t s) {
+        Slot& sl = slots[s];
+        Collider& c = *sl.collider;
+        Vec3 dims = c.dimensions();
+        bool rebuild = !sl.built || !Same(dims, sl.dims) || !Same(c.center, sl.center) ||
+                       c.isTrigger != sl.trigger;
+        bool moved = sl.stamp != sl.transform->changeStamp();
+        Vec3 scale = sl.scale;
+        if (moved) {
+            scale = sl.transform->lossyScale();
+            if (!Same(scale, sl.scale)) rebuild = true;
+        }
+        if (rebuild) {
+            if (c.shape() == ColliderShape::Mesh && !ValidMesh(static_cast<MeshCollider&>(c))) {
+                static const std::vector<int> none;
+                ShapeSpec empty;
+                empty.kind = ColliderShape::Mesh;
+                empty.indices = &none;
+                backend.Build(s, empty);
+            } else {
+                backend.Build(s, SpecOf(c, dims, scale));
+            }
+            sl.built = true;
+            sl.dims = dims;
+            sl.center = c.center;
+            sl.trigger = c.isTrigger;
+            sl.scale = scale;
+            moved = true;
+        }
+        if (moved) {
+            Quat rot = sl.isController ? Quat::Identity() : sl.transform->rotation();
+            backend.Place(s, sl.transform->TransformPoint(c.center), rot);
+            sl.stamp = sl.transform->changeStamp();
+            sl.body = FindBody(sl.transform);
+            sl.bodyEpoch = bodyEpoch;
+        } else if (sl.bodyEpoch != bodyEpoch) {
+            sl.body = FindBody(sl.transform);
+            sl.bodyEpoch = bodyEpoch;
+        }
+    }
+
+    bool ValidMesh(MeshCollider& m) {
+        for (int i : m.indices)
+            if (i < 0 || size_t(i) >= m.vertices.size()) {
+                world.log().Error("MeshCollider on '" + m.gameObject().name +
+                                  "' has a triangle index out of range; it collides with nothing");
+                return false;
+            }
+        return true;
+    }
+
+    void Sync(uint32_t s) {
+        Slot& sl = slots[s];
+        if (!sl.collider) return;
+        if (!sl.collider->isLive()) {
+            if (sl.inWorld) {
+                backend.SetTree(s, TreeKind::None);
+                sl.inWorld = false;
+                --live;
+            }
+            return;
+        }
+        Pose(s);
+        sl.layer = sl.object->layer & 31;
+        if (!sl.inWorld) ++live;
+        backend.SetTree(s, sl.trigger ? TreeKind::Trigger : TreeKind::Solid);
+        sl.inWorld = true;
+    }
+
+    void SyncAll() {
+        for (uint32_t s = 0; s < slots.size(); ++s) Sync(s);
+        syncedEpoch = world.changeEpoch();
+        dirty = false;
+    }
+
+    // Tells the behaviours on `self`'s object, each checked again just before its call, since an
+    // earlier callback may have destroyed, disabled or moved anything.
+    void Deliver(Collider& self, Collider& other, TriggerPhase phase) {
+        GameObject& go = self.gameObject();
+        if (go.destroyed()) return;
+        size_t n = go.components().size();
+        for (size_t i = 0; i < n && i < go.components().size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(go.components()[i].get());
+            if (!b || b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
+            switch (phase) {
+                case TriggerPhase::Enter: b->OnTriggerEnter(other); break;
+                case TriggerPhase::Stay: b->OnTriggerStay(other); break;
+                case TriggerPhase::Exit: b->OnTriggerExit(other); break;
+            }
+        }
+    }
+
+    void Notify(Collider& a, Collider& b, TriggerPhase phase) {
+        Handle hb = b.handle();
+        Deliver(a, b, phase);
+        // `b` stays in memory until the frame's end, but re-check it was not destroyed in between.
+        if (b.handle() == hb) Deliver(b, a, phase);
+    }
+
+    QueryShape BodyQuery(const CharacterController& cc, Vec3& center) {
+        Transform& t = cc.transform();
+        Vec3 s = Abs(t.lossyScale());
+        float r = cc.radius * std::max(s.x, s.z);
+        float h = cc.height * s.y;
+        center = t.TransformPoint(cc.center);
+        return {std::max(r, 1e-4f), std::max(0.0f, h * 0.5f - r), Quat::Identity()};
+    }
+
+    CollisionBackend::Filter BodyFilter(const CharacterController& cc, uint32_t mask) {
+        return [this, &cc, mask](uint32_t s) {
+            const Slot& sl = slots[s];
+            return sl.collider && sl.collider != &cc && sl.object != &cc.gameObject() &&
+                   sl.body != &cc && ((mask >> (sl.object->layer & 31)) & 1u);
+        };
+    }
+
+    CollisionBackend::Filter LayerFilter(uint32_t mask) {
+        return [this, mask](uint32_t s) {
+            const Slot& sl = slots[s];
+            return sl.collider && ((mask >> (sl.object->layer & 31)) & 1u);
+        };
+    }
+};
+
+Physics::Physics(World& world) : System(world), impl_(std::make_unique<Impl>(world)) {
     for (auto& m : layerMatrix_) m = kAllLayers;
 }
-Physics::~Physics() = default;
-void Physics::FixedStep() {}
-bool Physics::Raycast(Vec3, Vec3, RaycastHit&, float, uint32_t) { return false; }
-bool Physics::Raycast(Vec3, Vec3, float, uint32_t) { return false; }
-bool Physics::Linecast(Vec3, Vec3, RaycastHit&, uint32_t) { return false; }
-bool Physics::Linecast(Vec3, Vec3, uint32_t) { return false; }
-bool Physics::CheckSphere(Vec3, float, uint32_t, bool) { return false; }
-std::vector<Collider*> Physics::OverlapSphere(Vec3, float, uint32_t, bool) { return {}; }
-bool Physics::SphereCast(Vec3, float, Vec3, RaycastHit&, float, uint32_t) { return false; }
-bool Physics::CapsuleCast(Vec3, Vec3, float, Vec3, RaycastHit&, float, uint32_t) { return false; }
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (ignore) {
-        layerMatrix_[a & 31] &= ~(1u << (b & 31));
-        layerMatrix_[b & 31] &= ~(1u << (a & 31));
+
+Physics::~Physics() {
+    for (auto& sl : impl_->slots)
+        if (sl.collider) sl.collider->physics_ = nullptr;
+}
+
+void Physics::Add(Collider& c) {
+    Impl& im = *impl_;
+    uint32_t s;
+    if (!im.freeSlots.empty()) {
+        s = im.freeSlots.back();
+        im.freeSlots.pop_back();
     } else {
-        layerMatrix_[a & 31] |= 1u << (b & 31);
-        layerMatrix_[b & 31] |= 1u << (a & 31);
+        s = uint32_t(im.slots.size());
+        im.slots.emplace_back();
+    }
+    Impl::Slot& sl = im.slots[s];
+    sl = {};
+    sl.collider = &c;
+    sl.handle = c.handle();
+    sl.object = &c.gameObject();
+    sl.transform = &c.transform();
+    if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
+        sl.isController = true;
+        im.controllers.push_back(cc);
+        ++im.bodyEpoch;
+    }
+    c.slot_ = s;
+    im.dirty = true;
+}
+
+void Physics::Remove(Collider& c) {
+    Impl& im = *impl_;
+    uint32_t s = c.slot_;
+    if (s >= im.slots.size() || im.slots[s].collider != &c) return;
+    Impl::Slot& sl = im.slots[s];
+    if (sl.inWorld) --im.live;
+    im.backend.SetTree(s, TreeKind::None);
+    sl.inWorld = false;
+    if (sl.isController) {
+        std::erase(im.controllers, static_cast<CharacterController*>(&c));
+        ++im.bodyEpoch;
+    }
+    // Its pairs end now, while both colliders are still in memory to be named.
+    auto pairs = im.tracker.PairsOf(s);
+    std::vector<uint32_t> ending(pairs.begin(), pairs.end());
+    for (uint32_t k : ending) {
+        if (im.tracker.dropped(k)) continue;
+        im.tracker.Drop(k);
+        TriggerPair p = im.tracker.pair(k);
+        Collider* a = im.slots[p.slotA].collider;
+        Collider* b = im.slots[p.slotB].collider;
+        if (a && b) im.Notify(*a, *b, TriggerPhase::Exit);
+    }
+    im.backend.Release(s);
+    im.slots[s] = {};
+    im.pendingFree.push_back(s);
+    c.slot_ = UINT32_MAX;
+    im.dirty = true;
+}
+
+void Physics::Refresh(Collider& c, bool rebuild) {
+    Impl& im = *impl_;
+    if (c.slot_ >= im.slots.size()) return;
+    if (rebuild) im.slots[c.slot_].built = false;
+    im.dirty = true;
+}
+
+Bounds Physics::BoundsOf(const Collider& c) {
+    Impl& im = *impl_;
+    if (c.slot_ >= im.slots.size()) return {};
+    im.Pose(c.slot_);
+    return im.backend.bounds(c.slot_);
+}
+
+void Physics::SyncTransforms() {
+    if (impl_->dirty || impl_->syncedEpoch != world_.changeEpoch()) impl_->SyncAll();
+}
+
+size_t Physics::colliderCount() const { return impl_->live; }
+
+void Physics::FixedStep() {
+    Impl& im = *impl_;
+    // Every slot, moved or not: shape fields and layers change without telling anyone.
+    im.SyncAll();
+    im.backend.Optimize();
+
+    im.candidates.clear();
+    im.backend.CandidatePairs(im.candidates);
+    im.current.clear();
+    for (uint64_t key : im.candidates) {
+        uint32_t a = uint32_t(key >> 32), b = uint32_t(key);
+        const Impl::Slot& sa = im.slots[a];
+        const Impl::Slot& sb = im.slots[b];
+        if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
+        if (!((layerMatrix_[sa.layer] >> sb.layer) & 1u)) continue;
+        if (!im.backend.Touching(a, b)) continue;
+        if (sb.handle < sa.handle)
+            im.current.push_back({sb.handle, sa.handle, b, a});
+        else
+            im.current.push_back({sa.handle, sb.handle, a, b});
+    }
+    im.tracker.Update(im.current, im.events);
+    im.freeSlots.insert(im.freeSlots.end(), im.pendingFree.begin(), im.pendingFree.end());
+    im.pendingFree.clear();
+
+    // Delivered only now, from a list of their own: callbacks may add, move and destroy.
+    std::vector<TriggerEvent> events;
+    events.swap(im.events);
+    for (const TriggerEvent& ev : events) {
+        Collider* a = im.slots[ev.pair.slotA].collider;
+        Collider* b = im.slots[ev.pair.slotB].collider;
+        if (!a || !b || a->handle() != ev.pair.a || b->handle() != ev.pair.b) continue;
+        if (ev.phase != TriggerPhase::Exit && !(a->isLive() && b->isLive())) {
+            // An earlier callback switched one side off: it never entered, or it leaves now.
+            bool wasIn = ev.phase == TriggerPhase::Stay;
+            im.tracker.Drop(ev.tracked);
+            if (wasIn) im.Notify(*a, *b, TriggerPhase::Exit);
+            continue;
+        }
+        im.Notify(*a, *b, ev.phase);
+    }
+    events.clear();
+    if (im.events.empty()) im.events.swap(events);
+}
+
+bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask) {
+    Vec3 d = direction.Normalized();
+    float len = std::min(maxDistance, kMaxQueryLength);
+    if (d.SqrMagnitude() == 0 || !(len > 0)) return false;
+    SyncTransforms();
+    BackendHit bh;
+    if (!impl_->backend.Raycast(origin, origin + d * len, false, impl_->LayerFilter(layerMask), bh))
+        return false;
+    hit.collider = impl_->slots[bh.slot].collider;
+    hit.point = bh.point;
+    hit.normal = bh.normal;
+    hit.distance = bh.fraction * len;
+    return true;
+}
+
+bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask);
+}
+
+bool Physics::Linecast(Vec3 start, Vec3 end, RaycastHit& hit, uint32_t layerMask) {
+    return Raycast(start, end - start, hit, Vec3::Distance(start, end), layerMask);
+}
+
+bool Physics::Linecast(Vec3 start, Vec3 end, uint32_t layerMask) {
+    RaycastHit hit;
+    return Linecast(start, end, hit, layerMask);
+}
+
+bool Physics::CheckSphere(Vec3 center, float radius, uint32_t layerMask, bool includeTriggers) {
+    return !OverlapSphere(center, radius, layerMask, includeTriggers).empty();
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
+                                              bool includeTriggers) {
+    SyncTransforms();
+    std::vector<uint32_t> found;
+    impl_->backend.Overlap({radius, 0, Quat::Identity()}, center, includeTriggers,
+                           impl_->LayerFilter(layerMask), found);
+    std::vector<Collider*> out;
+    for (uint32_t s : found) out.push_back(impl_->slots[s].collider);
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->handle() < b->handle(); });
+    return out;
+}
+
+bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                         float maxDistance, uint32_t layerMask) {
+    return CapsuleCast(origin, origin, radius, direction, hit, maxDistance, layerMask);
+}
+
+bool Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit& hit,
+                          float maxDistance, uint32_t layerMask) {
+    Vec3 d = direction.Normalized();
+    float len = std::min(maxDistance, kMaxQueryLength);
+    if (d.SqrMagnitude() == 0 || !(len > 0)) return false;
+    SyncTransforms();
+    Vec3 center = (point1 + point2) * 0.5f;
+    QueryShape q{radius, Vec3::Distance(point1, point2) * 0.5f, FromUp(point2 - point1)};
+    BackendHit bh;
+    if (!impl_->backend.Sweep(q, center, center + d * len, false, impl_->LayerFilter(layerMask), bh))
+        return false;
+    hit.collider = impl_->slots[bh.slot].collider;
+    hit.point = bh.point;
+    hit.normal = bh.normal;
+    hit.distance = bh.fraction * len;
+    return true;
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    uint32_t a = uint32_t(layer1 & 31), b = uint32_t(layer2 & 31);
+    if (ignore) {
+        layerMatrix_[a] &= ~(1u << b);
+        layerMatrix_[b] &= ~(1u << a);
+    } else {
+        layerMatrix_[a] |= 1u << b;
+        layerMatrix_[b] |= 1u << a;
     }
 }
-bool Physics::GetIgnoreLayerCollision(int a, int b) const { return !(layerMatrix_[a & 31] & (1u << (b & 31))); }
-void Physics::SyncTransforms() {}
-size_t Physics::colliderCount() const { return 0; }
-void Physics::Add(Collider&) {}
-void Physics::Remove(Collider&) {}
-void Physics::Refresh(Collider&) {}
-Bounds Physics::BoundsOf(const Collider&) { return {}; }
 
-void Collider::SetEnabled(bool e) { enabled_ = e; }
-bool Collider::isLive() const { return enabled_ && active_ && !destroyed(); }
-Bounds Collider::bounds() const { return physics_ ? physics_->BoundsOf(*this) : Bounds{}; }
-CharacterController* Collider::attachedBody() const { return gameObject().GetComponentInParent<CharacterController>(); }
-void Collider::Changed() {}
-void Collider::OnAttach() { physics_ = &world().Service<Physics>(); physics_->Add(*this); }
-void Collider::OnDetach() { if (physics_) physics_->Remove(*this); }
-void Collider::OnActiveChanged(bool a) { active_ = a; }
-void CharacterController::Move(Vec3) {}
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return !((layerMatrix_[layer1 & 31] >> (layer2 & 31)) & 1u);
+}
+
+void Physics::BodyShape(const CharacterController& body, Vec3& center, float& radius,
+                        float& halfSegment) {
+    QueryShape q = impl_->BodyQuery(body, center);
+    radius = q.radius;
+    halfSegment = q.halfHeight;
+}
+
+bool Physics::CastBody(const CharacterController& body, Vec3 center, Vec3 delta, RaycastHit& hit) {
+    Vec3 ignored;
+    QueryShape q = impl_->BodyQuery(body, ignored);
+    BackendHit bh;
+    uint32_t mask = LayerCollisionMask(body.gameObject().layer);
+    if (!impl_->backend.Sweep(q, center, center + delta, false, impl_->BodyFilter(body, mask), bh))
+        return false;
+    hit.collider = impl_->slots[bh.slot].collider;
+    hit.point = bh.point;
+    hit.normal = bh.normal;
+    hit.distance = bh.fraction * delta.Magnitude();
+    return true;
+}
+
+bool Physics::ResolveBody(const CharacterController& body, Vec3& center) {
+    Vec3 ignored;
+    QueryShape q = impl_->BodyQuery(body, ignored);
+    uint32_t mask = LayerCollisionMask(body.gameObject().layer);
+    auto filter = impl_->BodyFilter(body, mask);
+    std::vector<BackendContact> contacts;
+    bool moved = false;
+    for (int i = 0; i < kResolveIterations; ++i) {
+        contacts.clear();
+        impl_->backend.Contacts(q, center, filter, contacts);
+        auto deepest = std::max_element(contacts.begin(), contacts.end(),
+                                        [](auto& x, auto& y) { return x.depth < y.depth; });
+        if (deepest == contacts.end() || deepest->depth < 1e-4f) break;
+        center += deepest->normal * (deepest->depth + 1e-3f);
+        moved = true;
+    }
+    return moved;
+}
 
 }  // namespace engine

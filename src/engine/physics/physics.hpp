@@ -62,8 +62,17 @@ private:
 
     void Add(Collider& c);
     void Remove(Collider& c);
-    void Refresh(Collider& c);
+    // Enabled, active or shape state changed; `rebuild` also remakes the shape.
+    void Refresh(Collider& c, bool rebuild);
     Bounds BoundsOf(const Collider& c);
+
+    // For CharacterController::Move: the controller's capsule centred at `center`, against the
+    // non-trigger colliders it may touch.
+    bool CastBody(const CharacterController& body, Vec3 center, Vec3 delta, RaycastHit& hit);
+    // Pushes `center` out of what the capsule overlaps; true if it had to move.
+    bool ResolveBody(const CharacterController& body, Vec3& center);
+    // World centre of the controller's capsule, its radius and half the distance between its caps.
+    void BodyShape(const CharacterController& body, Vec3& center, float& radius, float& halfSegment);
 
     std::unique_ptr<Impl> impl_;
     uint32_t layerMatrix_[32];

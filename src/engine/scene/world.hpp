@@ -122,6 +122,9 @@ public:
     // Called after a scene is built and woken.
     std::vector<std::function<void(int)>> sceneLoaded;
 
+    // Bumped by every transform change: an unchanged value means nothing moved.
+    uint64_t changeEpoch() const { return changeEpoch_; }
+
     Object* Lookup(Handle h) const {
         if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return nullptr;
         return slots_[h.index].object;

@@ -1,0 +1,53 @@
+#include "engine/physics/trigger_tracker.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<TriggerEvent>& events) {
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+    events.clear();
+    size_t i = 0, j = 0;
+    auto exit = [&](size_t k) {
+        if (!dropped_[k]) events.push_back({pairs_[k], TriggerPhase::Exit, kNone});
+    };
+    while (i < pairs_.size() || j < current.size()) {
+        if (j == current.size() || (i < pairs_.size() && pairs_[i] < current[j])) {
+            exit(i++);
+        } else if (i == pairs_.size() || current[j] < pairs_[i]) {
+            events.push_back({current[j], TriggerPhase::Enter, uint32_t(j)});
+            ++j;
+        } else {
+            auto phase = dropped_[i] ? TriggerPhase::Enter : TriggerPhase::Stay;
+            events.push_back({current[j], phase, uint32_t(j)});
+            ++i;
+            ++j;
+        }
+    }
+    pairs_.swap(current);
+    dropped_.assign(pairs_.size(), 0);
+
+    // Counting sort by slot, so a collider that leaves finds its pairs at once.
+    uint32_t slots = 0;
+    for (const auto& p : pairs_) slots = std::max({slots, p.slotA + 1, p.slotB + 1});
+    offsets_.assign(slots + 1, 0);
+    for (const auto& p : pairs_) {
+        ++offsets_[p.slotA + 1];
+        ++offsets_[p.slotB + 1];
+    }
+    for (size_t s = 1; s < offsets_.size(); ++s) offsets_[s] += offsets_[s - 1];
+    bySlot_.resize(pairs_.size() * 2);
+    std::vector<uint32_t> fill(offsets_.begin(), offsets_.end() - 1);
+    for (uint32_t k = 0; k < pairs_.size(); ++k) {
+        bySlot_[fill[pairs_[k].slotA]++] = k;
+        bySlot_[fill[pairs_[k].slotB]++] = k;
+    }
+}
+
+std::span<const uint32_t> TriggerTracker::PairsOf(uint32_t slot) const {
+    if (slot + 1 >= offsets_.size()) return {};
+    return {bySlot_.data() + offsets_[slot], bySlot_.data() + offsets_[slot + 1]};
+}
+
+}  // namespace engine

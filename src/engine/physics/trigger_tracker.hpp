@@ -1,0 +1,51 @@
+// Overlapping trigger pairs from one fixed step to the next: each step's overlaps are sorted by
+// handle and diffed against the last step's to make Enter, Stay and Exit in a fixed order.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/scene/object.hpp"
+
+namespace engine {
+
+// Two colliders, the one with the lower handle first, and their slots in the Physics system.
+struct TriggerPair {
+    Handle a, b;
+    uint32_t slotA = 0, slotB = 0;
+    bool operator<(const TriggerPair& o) const { return a == o.a ? b < o.b : a < o.a; }
+    bool operator==(const TriggerPair& o) const { return a == o.a && b == o.b; }
+};
+
+enum class TriggerPhase : uint8_t { Enter, Stay, Exit };
+
+struct TriggerEvent {
+    TriggerPair pair;
+    TriggerPhase phase = TriggerPhase::Enter;
+    // Index among the tracked pairs for Enter and Stay; kNone for Exit.
+    uint32_t tracked = 0;
+};
+
+class TriggerTracker {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // `current` holds this step's overlaps, each once; it becomes the tracked set. Events come
+    // out in pair order: Enter for new pairs, Stay for kept ones, Exit for those that ended.
+    void Update(std::vector<TriggerPair>& current, std::vector<TriggerEvent>& events);
+    // The pair reports nothing more, not even Exit; if it still overlaps next step, it enters anew.
+    void Drop(uint32_t index) { dropped_[index] = 1; }
+    bool dropped(uint32_t index) const { return dropped_[index] != 0; }
+    const TriggerPair& pair(uint32_t index) const { return pairs_[index]; }
+    // Indices of tracked pairs that have this slot on either side.
+    std::span<const uint32_t> PairsOf(uint32_t slot) const;
+    size_t size() const { return pairs_.size(); }
+
+private:
+    std::vector<TriggerPair> pairs_;
+    std::vector<uint8_t> dropped_;
+    std::vector<uint32_t> offsets_;  // per slot, into bySlot_
+    std::vector<uint32_t> bySlot_;
+};
+
+}  // namespace engine

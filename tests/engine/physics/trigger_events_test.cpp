@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "physics_test_util.hpp"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+TEST(TriggerEvents, SphereWalkingThroughBoxEntersStaysAndExitsOnce) {
+    World w;
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& ball = Sphere(w, "Ball", {-4, 0, 0});
+    Recorder& zoneLog = Record(zone);
+    Recorder& ballLog = Record(ball);
+    int overlappingSteps = 0;
+    for (int i = 0; i < 80; ++i) {
+        ball.transform().SetPosition({-4.05f + 0.1f * float(i), 0, 0});
+        w.Step(kFixed);
+        // Touching while the centres are within 1.5 (half box plus radius).
+        if (std::fabs(-4.05f + 0.1f * float(i)) <= 1.5f) ++overlappingSteps;
+    }
+    EXPECT_GT(overlappingSteps, 20);
+    for (Recorder* r : {&zoneLog, &ballLog}) {
+        EXPECT_EQ(r->enters, 1);
+        EXPECT_EQ(r->exits, 1);
+        EXPECT_NEAR(r->stays, overlappingSteps - 1, 1);
+    }
+}
+
+TEST(TriggerEvents, StayComesOncePerFixedStepNotPerFrame) {
+    World w;
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Sphere(w, "Ball", {0, 0, 0});
+    Recorder& r = Record(zone);
+    w.Step(0.1);  // five fixed steps in one frame
+    EXPECT_EQ(r.enters, 1);
+    EXPECT_EQ(r.stays, 4);
+    w.Step(0.01);  // half a step: none
+    EXPECT_EQ(r.stays, 4);
+}
+
+enum class Ending { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider, DisableTrigger };
+
+struct EndingCase {
+    const char* name;
+    Ending ending;
+};
+
+class TriggerEndings : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(TriggerEndings, EndingOneSideExitsOnceAndThenSilence) {
+    World w;
+    std::vector<std::string> log;
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& ball = Sphere(w, "Ball", {0.5f, 0, 0});
+    Record(zone, &log);
+    w.Step(kFixed);
+    w.Step(kFixed);
+    ASSERT_EQ(log, (std::vector<std::string>{"Enter Zone Ball", "Stay Zone Ball"}));
+    log.clear();
+    switch (GetParam().ending) {
+        case Ending::DisableCollider: ball.SetEnabled(false); break;
+        case Ending::DeactivateObject: ball.gameObject().SetActive(false); break;
+        case Ending::DestroyObject: w.Destroy(ball.gameObject()); break;
+        case Ending::DestroyCollider: w.Destroy(ball); break;
+        case Ending::DisableTrigger: zone.SetEnabled(false); break;
+    }
+    for (int i = 0; i < 5; ++i) w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Exit Zone Ball"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, TriggerEndings,
+    ::testing::Values(EndingCase{"DisableCollider", Ending::DisableCollider},
+                      EndingCase{"DeactivateObject", Ending::DeactivateObject},
+                      EndingCase{"DestroyObject", Ending::DestroyObject},
+                      EndingCase{"DestroyCollider", Ending::DestroyCollider},
+                      EndingCase{"DisableTrigger", Ending::DisableTrigger}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerEvents, DeactivatedSideHearsNothingTheOtherHearsExit) {
+    World w;
+    std::vector<std::string> log;
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& ball = Sphere(w, "Ball", {0, 0, 0});
+    Record(zone, &log);
+    Record(ball, &log);
+    w.Step(kFixed);
+    log.clear();
+    zone.gameObject().SetActive(false);
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Exit Ball Zone"}));
+    log.clear();
+    zone.gameObject().SetActive(true);
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Zone Ball", "Enter Ball Zone"}));
+}
+
+TEST(TriggerEvents, TriggerTriggerPairsAreReportedAndSolidPairsAreNot) {
+    World w;
+    auto& a = Sphere(w, "A", {0, 0, 0}, 0.5f, true);
+    auto& b = Sphere(w, "B", {0.8f, 0, 0}, 0.5f, true);
+    auto& c = Sphere(w, "C", {10, 0, 0});
+    auto& d = Sphere(w, "D", {10.5f, 0, 0});
+    Recorder& ra = Record(a);
+    Recorder& rb = Record(b);
+    Recorder& rc = Record(c);
+    Record(d);
+    w.Step(kFixed);
+    EXPECT_EQ(ra.enters, 1);
+    EXPECT_EQ(rb.enters, 1);
+    EXPECT_EQ(rc.enters, 0);  // two solid colliders are no trigger pair
+}
+
+TEST(TriggerEvents, LayersThatMayNotTouchNeverReport) {
+    World w;
+    w.SetLayerName(8, "Ghost");
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& ghost = Sphere(w, "Ghost", {0, 0, 0});
+    ghost.gameObject().layer = 8;
+    auto& ball = Sphere(w, "Ball", {0.2f, 0, 0});
+    Physics& physics = w.Service<Physics>();
+    physics.IgnoreLayerCollision(0, 8);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(8, 0));
+    std::vector<std::string> log;
+    Record(zone, &log);
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Zone Ball"}));
+    (void)ball;
+    // Allowed again, the pair starts like any other.
+    physics.IgnoreLayerCollision(0, 8, false);
+    log.clear();
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Zone Ghost", "Stay Zone Ball"}));
+}
+
+TEST(TriggerEvents, CharactersOwnWeaponNeverReportsTheCharacter) {
+    World w;
+    std::vector<std::string> log;
+    GameObject& hero = w.CreateObject("Hero");
+    hero.AddComponent<CharacterController>();
+    GameObject& bat = w.CreateObject("Bat", &hero.transform());
+    bat.transform().SetLocalPosition({0.6f, 1, 0});
+    auto& batBox = bat.AddComponent<BoxCollider>();
+    batBox.isTrigger = true;
+    batBox.size = {1, 1, 1};
+    GameObject& sense = w.CreateObject("Sense", &hero.transform());
+    auto& senseSphere = sense.AddComponent<SphereCollider>();
+    senseSphere.isTrigger = true;
+    senseSphere.radius = 2;
+    Record(batBox, &log);
+    Record(senseSphere, &log);
+    // Another character standing in reach of the bat.
+    GameObject& rival = w.CreateObject("Rival");
+    rival.transform().SetPosition({1.5f, 0, 0});
+    rival.AddComponent<CharacterController>();
+    w.Step(kFixed);
+    EXPECT_EQ(batBox.attachedBody(), hero.GetComponent<CharacterController>());
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Bat Rival", "Enter Sense Rival"}));
+}
+
+// Moves or destroys things from inside its callbacks.
+struct Wrecker : Behaviour {
+    Collider* destroyOther = nullptr;
+    GameObject* destroyThis = nullptr;
+    Transform* move = nullptr;
+    int enters = 0;
+    void OnTriggerEnter(Collider& other) override {
+        ++enters;
+        if (destroyOther && other.gameObject().name.rfind("Ball", 0) == 0) world().Destroy(other.gameObject());
+        if (destroyThis) world().Destroy(*destroyThis);
+        if (move) move->SetPosition({100, 0, 0});
+    }
+};
+
+TEST(TriggerEvents, DestroyingAndMovingInsideCallbacksIsSafe) {
+    World w;
+    std::vector<std::string> log;
+    // A zone that sees three balls, and a removal zone over them that hears of them later.
+    auto& watcher = Box(w, "Watcher", {0, 0, 0}, {4, 2, 4}, true);
+    auto& killer = Box(w, "Killer", {0, 0, 0}, {4, 2, 4}, true);
+    auto& wreck = killer.gameObject().AddComponent<Wrecker>();
+    wreck.destroyOther = &killer;
+    Record(watcher, &log);
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < 3; ++i) balls.push_back(&Sphere(w, "Ball" + std::to_string(i), {float(i) - 1, 0, 0}));
+    auto& mover = Box(w, "Mover", {0, 0, 0}, {1, 1, 1}, true);
+    auto& mw = mover.gameObject().AddComponent<Wrecker>();
+    mw.move = &mover.transform();
+    w.Step(kFixed);
+    w.Step(kFixed);
+    EXPECT_EQ(w.Find("Ball0"), nullptr);
+    EXPECT_EQ(w.Find("Ball2"), nullptr);
+    // The watcher heard each ball come and leave exactly once, and nothing about them after.
+    int enters = 0, exits = 0;
+    for (auto& line : log) {
+        if (line.rfind("Enter Watcher Ball", 0) == 0) ++enters;
+        if (line.rfind("Exit Watcher Ball", 0) == 0) ++exits;
+    }
+    EXPECT_EQ(enters, 3);
+    EXPECT_EQ(exits, 3);
+    log.clear();
+    w.Step(kFixed);
+    for (auto& line : log) EXPECT_EQ(line.find("Ball"), std::string::npos) << line;
+    EXPECT_EQ(mover.transform().position(), (Vec3{100, 0, 0}));
+}
+
+TEST(TriggerEvents, DeliveredInHandleOrder) {
+    World w;
+    std::vector<std::string> log;
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {10, 2, 10}, true);
+    Record(zone, &log);
+    // Made in an order unlike their positions, so only handles can order them.
+    for (int i : {3, 1, 4, 0, 2}) Sphere(w, "S" + std::to_string(i), {float(i) - 2, 0, 0});
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Zone S3", "Enter Zone S1", "Enter Zone S4",
+                                             "Enter Zone S0", "Enter Zone S2"}));
+}
+
+TEST(TriggerEvents, KinematicMoverAndResizedShapeAreSyncedEachStep) {
+    World w;
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Recorder& r = Record(zone);
+    GameObject& platform = w.CreateObject("Platform");
+    GameObject& rider = w.CreateObject("Rider", &platform.transform());
+    auto& ball = rider.AddComponent<SphereCollider>();
+    platform.transform().SetPosition({5, 0, 0});
+    w.Step(kFixed);
+    EXPECT_EQ(r.enters, 0);
+    platform.transform().SetPosition({1.2f, 0, 0});  // the child rides along
+    w.Step(kFixed);
+    EXPECT_EQ(r.enters, 1);
+    platform.transform().SetPosition({3, 0, 0});
+    w.Step(kFixed);
+    EXPECT_EQ(r.exits, 1);
+    ball.radius = 2.5f;  // grows back into the zone without moving
+    w.Step(kFixed);
+    EXPECT_EQ(r.enters, 2);
+}
+
+}  // namespace
