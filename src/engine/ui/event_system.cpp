@@ -177,7 +177,9 @@ std::optional<RaycastResult> EventSystem::Raycast(Vec2 p) const {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it != pointers_.end() && Raycast(it->second.position).has_value();
+    if (it == pointers_.end()) return false;
+    auto hit = Raycast(it->second.position);
+    return hit && !hit->fromPhysics;
 }
 
 PointerEventData EventSystem::MakeData(int id, const PointerState& s, Vec2 position, Vec2 delta,

@@ -48,7 +48,7 @@ public:
     // Everything under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
     std::optional<RaycastResult> Raycast(Vec2 screenPoint) const;
-    // True while this finger is down on a UI element or a world object with a handler.
+    // True while this finger is down over a UI element (screen or world canvas), not a collider.
     bool IsPointerOverGameObject(int pointerId) const;
 
     // One frame of the touch list; BeginFrame passes the input service's touches.

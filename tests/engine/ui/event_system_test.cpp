@@ -226,3 +226,21 @@ TEST_F(EventSystemTest, ControlsReactToTaps) {
     input().EndTouch(0);
     Frame();
 }
+
+TEST_F(EventSystemTest, KnowsWhichFingersAreOverTheInterfaceAndCanBeSwitchedOff) {
+    input().SetTouch(0, {300, 300});
+    input().SetTouch(1, {900, 900});
+    Frame();
+    auto& events = w.Service<EventSystem>();
+    EXPECT_TRUE(events.IsPointerOverGameObject(0));
+    EXPECT_FALSE(events.IsPointerOverGameObject(1));
+    EXPECT_FALSE(events.IsPointerOverGameObject(2));
+    input().EndTouch(0);
+    input().EndTouch(1);
+    Frame();
+
+    events.enabled = false;
+    top->events.clear();
+    Tap({300, 300});
+    EXPECT_EQ(top->Kinds(), "");
+}
