@@ -1,5 +1,6 @@
 // The 2D layout of a UI element inside its parent rectangle: anchors, pivot, position, size.
-// Elements lie in their canvas's plane; positions are in canvas units (pixels / scale factor).
+// Elements lie flat in their canvas's plane, in canvas units (pixels / scale factor); the
+// object's Transform pose places only a world-space canvas root, never an element.
 #pragma once
 #include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"

@@ -13,13 +13,16 @@ float Slider::Constrain(float v) const {
     float lo = std::fmin(minValue, maxValue), hi = std::fmax(minValue, maxValue);
     if (std::isnan(v)) v = lo;
     v = mathf::Clamp(v, lo, hi);
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers) v = mathf::Round(v);
     return v;
 }
 
 void Slider::SetValue(float v) {
     v = Constrain(v);
-    if (v == value_) return;
+    if (v == value()) {
+        value_ = v;
+        return;
+    }
     value_ = v;
     auto listeners = onValueChanged;
     for (auto& f : listeners)
@@ -30,7 +33,7 @@ void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
-    return mathf::Clamp01((value_ - minValue) / (maxValue - minValue));
+    return mathf::Clamp01((value() - minValue) / (maxValue - minValue));
 }
 
 void Slider::SetNormalizedValue(float t) { SetValue(mathf::LerpUnclamped(minValue, maxValue, t)); }

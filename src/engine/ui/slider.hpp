@@ -15,7 +15,8 @@ public:
     bool wholeNumbers = false;
     std::vector<std::function<void(float)>> onValueChanged;
 
-    float value() const { return value_; }
+    // Always within the current range, even right after min or max changed.
+    float value() const { return Constrain(value_); }
     // Clamps (and rounds for whole numbers); the listeners hear only a real change.
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
