@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -22,7 +21,7 @@ void StripTrailingZeros(Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// Splits "d.ddde+XX" (the form of to_chars and printf scientific output) into a Decimal.
+// Splits "d.ddde+XX" (to_chars' scientific form, free of any C locale) into a Decimal.
 Decimal FromScientific(bool negative, const char* text, const char* end) {
     Decimal d;
     d.negative = negative;
@@ -47,8 +46,8 @@ Decimal ShortestDigits(T value) {
 // The value correctly rounded to `significant` digits, as the custom formats start from.
 Decimal SignificantDigits(double value, int significant) {
     char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-    return FromScientific(std::signbit(value), buf, buf + n);
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    return FromScientific(std::signbit(value), buf, r.ptr);
 }
 
 // Round to `decimals` places, halves away from zero (the sign is kept apart, so "up").

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -221,6 +222,26 @@ TEST(ParseBool, AcceptsEitherWordInAnyCase) {
     }
     EXPECT_EQ(FormatBool(true), "True");
     EXPECT_EQ(FormatBool(false), "False");
+}
+
+}  // namespace
+
+namespace {
+
+// The C library's locale (which a platform library may switch) must not leak into any text.
+TEST(Numbers, IgnoreTheCLibraryLocale) {
+    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    const char* set = nullptr;
+    for (const char* n : names)
+        if ((set = std::setlocale(LC_ALL, n))) break;
+    if (!set) GTEST_SKIP() << "no decimal-comma C locale installed";
+    const std::string general = FormatGeneral(2.5), custom = FormatNumber(0.15, "0.0", Locale::Invariant());
+    const auto parsed = ParseDouble("2.5");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(general, "2.5");
+    EXPECT_EQ(custom, "0.2");
+    EXPECT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.value, 2.5);
 }
 
 }  // namespace
