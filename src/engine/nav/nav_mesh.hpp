@@ -2,6 +2,7 @@
 // and path queries, and the crowd that walks every NavMeshAgent over it each frame.
 #pragma once
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,15 +56,16 @@ public:
 private:
     friend class NavMeshAgent;
 
-    void Install(std::vector<unsigned char> data, const std::string& error);
-    void FinishBake();
+    bool Install(std::vector<unsigned char> data, const std::string& error);
+    void CancelBake();
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
-    // Puts an agent on the crowd at its transform (or at `where`); false when off the mesh.
-    bool Seat(NavMeshAgent& agent, const Vec3* where = nullptr);
+    // Puts an agent on the crowd at its transform (or at `where`), with its destination and
+    // stop state; false when that is off the mesh.
+    bool Seat(NavMeshAgent& agent, const Vec3* where, bool moveTransform);
     void Unseat(NavMeshAgent& agent);
-    void SeatAll();
     bool RequestMove(NavMeshAgent& agent);
+    bool Warp(NavMeshAgent& agent, Vec3 position);
     void SyncIn(NavMeshAgent& agent);
     void SyncOut(NavMeshAgent& agent, float dt);
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class NavMesh;
+class NavRuntime;
 
 class NavMeshAgent : public Behaviour {
 public:
@@ -52,7 +53,8 @@ protected:
 
 private:
     friend class NavMesh;
-    NavMesh* mesh() const;
+    // The runtime while the agent stands on the mesh, else null.
+    NavRuntime* runtime() const;
 
     NavMesh* owner_ = nullptr;
     int slot_ = -1;         // in the NavMesh's agent list

@@ -1,0 +1,225 @@
+// The NavMesh service: baking on request (here or on a worker), putting the result in place,
+// and keeping agents and their transforms in step with the crowd every frame.
+#include "engine/nav/nav_mesh.hpp"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/nav/nav_mesh_agent.hpp"
+#include "engine/nav/nav_mesh_source.hpp"
+#include "engine/nav/nav_runtime.hpp"
+#include "engine/nav/recast_bake.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+// Shared with the worker, which may outlive a cancelled request by one stage.
+struct NavBakeJob {
+    NavMeshBuildInput input;
+    NavMeshBuildSettings settings;
+    std::atomic<float> progress{0.0f};
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::vector<unsigned char> data;
+    std::string error;
+};
+
+namespace {
+
+constexpr int kFirstCrowdCapacity = 64;
+
+NavRuntime::AgentParams ParamsOf(const NavMeshAgent& a) {
+    return {a.radius, a.height, a.speed, a.acceleration, a.stoppingDistance, a.autoBraking};
+}
+
+// How far an agent's object may be from the mesh and still stand on it.
+Vec3 SeatExtents(const NavMeshAgent& a) { return {2.0f * a.radius, a.height, 2.0f * a.radius}; }
+
+float Horizontal(Vec3 d) { return std::sqrt(d.x * d.x + d.z * d.z); }
+
+}  // namespace
+
+NavMesh::NavMesh(World& world) : System(world) {}
+
+NavMesh::~NavMesh() { CancelBake(); }
+
+void NavMesh::CancelBake() {
+    if (!job_) return;
+    job_->cancel = true;
+    if (worker_.joinable()) worker_.join();
+    job_.reset();
+}
+
+bool NavMesh::Bake() { return Bake(CollectNavMeshSources(world_)); }
+
+bool NavMesh::Bake(const NavMeshBuildInput& input) {
+    CancelBake();
+    std::atomic<float> progress{0.0f};
+    std::string error;
+    std::vector<unsigned char> data = BakeNavMeshData(input, settings, {&progress, nullptr}, error);
+    return Install(std::move(data), error);
+}
+
+void NavMesh::BakeAsync() { BakeAsync(CollectNavMeshSources(world_)); }
+
+void NavMesh::BakeAsync(NavMeshBuildInput input) {
+    CancelBake();
+    auto job = std::make_shared<NavBakeJob>();
+    job->input = std::move(input);
+    job->settings = settings;
+    job_ = job;
+    worker_ = std::thread([job] {
+        job->data = BakeNavMeshData(job->input, job->settings, {&job->progress, &job->cancel},
+                                    job->error);
+        job->done = true;
+    });
+}
+
+bool NavMesh::isBaking() const { return job_ != nullptr; }
+
+float NavMesh::bakeProgress() const { return job_ ? job_->progress.load() : progress_; }
+
+bool NavMesh::hasMesh() const { return runtime_ != nullptr; }
+
+void NavMesh::Clear() {
+    CancelBake();
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    runtime_.reset();
+}
+
+void NavMesh::BeginFrame() {
+    if (!job_ || !job_->done) return;
+    worker_.join();
+    std::shared_ptr<NavBakeJob> job = std::move(job_);
+    Install(std::move(job->data), job->error);
+}
+
+void NavMesh::OnSceneUnload() { Clear(); }
+
+bool NavMesh::Install(std::vector<unsigned char> data, const std::string& error) {
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    runtime_.reset();
+    progress_ = 1.0f;
+    std::string loadError = error;
+    if (!data.empty()) {
+        int capacity = kFirstCrowdCapacity;
+        while (capacity < agentCount()) capacity *= 2;
+        runtime_ = NavRuntime::Create(std::move(data), capacity, settings.agentRadius, loadError);
+    }
+    if (!runtime_) {
+        world_.log().Error("Navigation mesh bake failed: " + loadError);
+        return false;
+    }
+    for (NavMeshAgent* a : agents_) Seat(*a, nullptr, true);
+    return true;
+}
+
+bool NavMesh::SamplePosition(Vec3 point, float maxDistance, NavMeshHit& hit) const {
+    hit = {};
+    return runtime_ && runtime_->SamplePosition(point, maxDistance, hit);
+}
+
+bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {
+    path = {};
+    const float r = settings.agentRadius;
+    return runtime_ &&
+           runtime_->CalculatePath(from, {2 * r, settings.agentHeight, 2 * r}, to,
+                                   targetSearchExtents, path);
+}
+
+void NavMesh::Register(NavMeshAgent& agent) {
+    agent.owner_ = this;
+    agent.slot_ = agentCount();
+    agents_.push_back(&agent);
+    if (runtime_) Seat(agent, nullptr, true);
+}
+
+void NavMesh::Unregister(NavMeshAgent& agent) {
+    if (agent.owner_ != this) return;
+    Unseat(agent);
+    NavMeshAgent* last = agents_.back();
+    agents_[static_cast<size_t>(agent.slot_)] = last;
+    last->slot_ = agent.slot_;
+    agents_.pop_back();
+    agent.slot_ = -1;
+    agent.owner_ = nullptr;
+}
+
+bool NavMesh::Seat(NavMeshAgent& agent, const Vec3* where, bool moveTransform) {
+    if (!runtime_) return false;
+    Transform& t = agent.transform();
+    Vec3 point;
+    if (!runtime_->Nearest(where ? *where : t.position(), SeatExtents(agent), point)) return false;
+    if (runtime_->crowdFull()) {
+        // The crowd has a fixed size: make a larger one and put everyone back on it.
+        for (NavMeshAgent* a : agents_)
+            if (a->crowdIndex_ >= 0) a->crowdIndex_ = -1;
+        runtime_->ResizeCrowd(runtime_->crowdCapacity() * 2);
+        for (NavMeshAgent* a : agents_)
+            if (a != &agent) Seat(*a, nullptr, false);
+    }
+    const int idx = runtime_->AddAgent(point, ParamsOf(agent));
+    if (idx < 0) return false;
+    agent.crowdIndex_ = idx;
+    if (agent.stopped_) runtime_->Stop(idx);
+    if (agent.hasDestination_) RequestMove(agent);
+    if (moveTransform) t.SetPosition(point);
+    agent.seenStamp_ = t.changeStamp();
+    return true;
+}
+
+void NavMesh::Unseat(NavMeshAgent& agent) {
+    if (agent.crowdIndex_ < 0 || !runtime_) return;
+    runtime_->RemoveAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+}
+
+bool NavMesh::RequestMove(NavMeshAgent& agent) {
+    return runtime_->RequestMove(agent.crowdIndex_, agent.destination_, targetSearchExtents);
+}
+
+bool NavMesh::Warp(NavMeshAgent& agent, Vec3 position) {
+    Vec3 point;
+    if (!runtime_ || !runtime_->Nearest(position, SeatExtents(agent), point)) return false;
+    Unseat(agent);
+    return Seat(agent, &point, true);
+}
+
+void NavMesh::SyncIn(NavMeshAgent& agent) {
+    Transform& t = agent.transform();
+    if (t.changeStamp() != agent.seenStamp_) {
+        // Game code moved the object: the agent follows it sideways. A height change alone
+        // (a jump) leaves the agent where it stands on the mesh.
+        if (agent.crowdIndex_ < 0) {
+            Seat(agent, nullptr, false);
+        } else if (Horizontal(t.position() - runtime_->State(agent.crowdIndex_).position) > 1e-4f) {
+            Unseat(agent);
+            Seat(agent, nullptr, false);
+        }
+        agent.seenStamp_ = t.changeStamp();
+    }
+    if (agent.crowdIndex_ >= 0) runtime_->SetParams(agent.crowdIndex_, ParamsOf(agent));
+}
+
+void NavMesh::SyncOut(NavMeshAgent& agent, float dt) {
+    if (agent.crowdIndex_ < 0 || agent.stopped_) return;
+    Transform& t = agent.transform();
+    const NavRuntime::AgentState s = runtime_->State(agent.crowdIndex_);
+    if ((s.position - t.position()).SqrMagnitude() > 1e-10f) t.SetPosition(s.position);
+    const Vec3 flat{s.velocity.x, 0.0f, s.velocity.z};
+    if (agent.updateRotation && flat.SqrMagnitude() > 1e-4f)
+        t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(flat),
+                                          agent.angularSpeed * dt));
+    agent.seenStamp_ = t.changeStamp();
+}
+
+void NavMesh::Animate() {
+    if (!runtime_) return;
+    const float dt = world_.time().deltaTime;
+    // Index loops: seating may grow the crowd but never changes the agent list.
+    for (size_t i = 0; i < agents_.size(); ++i) SyncIn(*agents_[i]);
+    runtime_->Update(dt);
+    for (size_t i = 0; i < agents_.size(); ++i) SyncOut(*agents_[i], dt);
+}
+
+}  // namespace engine

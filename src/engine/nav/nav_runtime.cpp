@@ -1,0 +1,127 @@
+// Loading baked data into Detour and the queries over it: nearest point and path.
+#include "engine/nav/nav_runtime.hpp"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cfloat>
+
+namespace engine {
+namespace {
+
+constexpr int kQueryNodes = 8192;
+constexpr int kMaxPathPolys = 4096;
+constexpr int kMaxCorners = 1024;
+
+// The polygon whose closest point is nearest, among all the box touches.
+class NearestQuery : public dtPolyQuery {
+public:
+    NearestQuery(const dtNavMeshQuery& q, const float* centre) : query_(q) { dtVcopy(centre_, centre); }
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+        for (int i = 0; i < count; ++i) {
+            float p[3];
+            if (dtStatusFailed(query_.closestPointOnPoly(refs[i], centre_, p, nullptr))) continue;
+            const float d = dtVdistSqr(p, centre_);
+            if (d < bestSqr) {
+                bestSqr = d;
+                best = refs[i];
+                dtVcopy(point, p);
+            }
+        }
+    }
+    dtPolyRef best = 0;
+    float bestSqr = FLT_MAX;
+    float point[3] = {0, 0, 0};
+
+private:
+    const dtNavMeshQuery& query_;
+    float centre_[3];
+};
+
+}  // namespace
+
+std::unique_ptr<NavRuntime> NavRuntime::Create(std::vector<unsigned char> data, int crowdCapacity,
+                                               float maxAgentRadius, std::string& error) {
+    std::unique_ptr<NavRuntime> rt(new NavRuntime());
+    rt->data_ = std::move(data);
+    rt->maxAgentRadius_ = maxAgentRadius;
+    rt->mesh_ = dtAllocNavMesh();
+    rt->query_ = dtAllocNavMeshQuery();
+    // Flags 0: the runtime keeps the data, Detour only reads it.
+    if (!rt->mesh_ || !rt->query_ ||
+        dtStatusFailed(rt->mesh_->init(rt->data_.data(), static_cast<int>(rt->data_.size()), 0)) ||
+        dtStatusFailed(rt->query_->init(rt->mesh_, kQueryNodes)) ||
+        !rt->ResizeCrowd(crowdCapacity)) {
+        error = "navigation mesh data did not load";
+        return nullptr;
+    }
+    return rt;
+}
+
+NavRuntime::~NavRuntime() {
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(mesh_);
+}
+
+uint32_t NavRuntime::NearestPoly(Vec3 point, Vec3 halfExtents, Vec3* out) const {
+    static_assert(sizeof(dtPolyRef) == sizeof(uint32_t));
+    const float centre[3] = {point.x, point.y, point.z};
+    const float ext[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+    NearestQuery q(*query_, centre);
+    dtQueryFilter filter;
+    query_->queryPolygons(centre, ext, &filter, &q);
+    if (q.best && out) *out = {q.point[0], q.point[1], q.point[2]};
+    return q.best;
+}
+
+bool NavRuntime::Nearest(Vec3 point, Vec3 halfExtents, Vec3& out) const {
+    return NearestPoly(point, halfExtents, &out) != 0;
+}
+
+bool NavRuntime::SamplePosition(Vec3 point, float maxDistance, NavMeshHit& hit) const {
+    hit = {};
+    if (!(maxDistance >= 0)) return false;
+    Vec3 p;
+    if (!NearestPoly(point, {maxDistance, maxDistance, maxDistance}, &p)) return false;
+    const float d = Vec3::Distance(p, point);
+    // The box reaches into its corners; the radius is a sphere.
+    if (d > maxDistance) return false;
+    hit = {true, p, d};
+    return true;
+}
+
+bool NavRuntime::CalculatePath(Vec3 from, Vec3 fromExtents, Vec3 to, Vec3 toExtents,
+                               NavMeshPath& path) const {
+    path.status = NavMeshPathStatus::PathInvalid;
+    path.corners.clear();
+    Vec3 start, end;
+    const dtPolyRef startRef = NearestPoly(from, fromExtents, &start);
+    const dtPolyRef endRef = NearestPoly(to, toExtents, &end);
+    if (!startRef || !endRef) return false;
+
+    dtQueryFilter filter;
+    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    int npolys = 0;
+    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(),
+                                         &npolys, kMaxPathPolys);
+    if (dtStatusFailed(st) || npolys == 0) return false;
+    const bool partial = (st & DT_PARTIAL_RESULT) || polys[npolys - 1] != endRef;
+    if (partial) {
+        Vec3 closest;
+        if (dtStatusSucceed(query_->closestPointOnPoly(polys[npolys - 1], &end.x, &closest.x, nullptr)))
+            end = closest;
+    }
+    std::vector<float> verts(kMaxCorners * 3);
+    int ncorners = 0;
+    query_->findStraightPath(&start.x, &end.x, polys.data(), npolys, verts.data(), nullptr, nullptr,
+                             &ncorners, kMaxCorners);
+    for (int i = 0; i < ncorners; ++i)
+        path.corners.push_back({verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]});
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+}  // namespace engine
