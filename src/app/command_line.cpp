@@ -101,7 +101,7 @@ Plays Meme Road in a window, or runs it without one.
   --online, --offline  force the network check's answer
   --locale NAME        number format of the device, e.g. de_DE (default: $LANG)
 
-In the window: F1 shows the debug overlay, F12 writes a screenshot, Esc quits.
+In the window: F1 shows the debug overlay, F12 writes a screenshot to the data folder.
 )";
 }
 
