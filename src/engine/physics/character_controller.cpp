@@ -51,6 +51,17 @@ void CharacterController::Move(Vec3 displacement) {
         return true;
     };
 
+    // Walkable ground under a hit. A sweep reports a blend of normals at an edge, so an edge is
+    // judged by the face a short ray finds just past it.
+    auto standsOn = [&](const RaycastHit& hit) {
+        if (walkable(hit.normal)) return true;
+        if (hit.normal.y <= 1e-3f) return false;
+        Vec3 inward = Vec3{hit.point.x - p.x, 0, hit.point.z - p.z}.Normalized() * 0.02f;
+        Vec3 from = hit.point + inward + Vec3{0, 0.05f, 0};
+        RaycastHit ray;
+        return physics.RayBody(*this, from, from + Vec3{0, -0.1f, 0}, ray) && walkable(ray.normal);
+    };
+
     // Up by the step offset, across, and down onto something walkable; undone if it fails.
     auto tryStep = [&](Vec3& remaining) {
         Vec3 flat{remaining.x, 0, remaining.z};
@@ -66,7 +77,7 @@ void CharacterController::Move(Vec3 displacement) {
             p = saved;
             return false;
         }
-        if (sweep({0, -(raised + 2 * kGap), 0}, hit) && !walkable(hit.normal)) {
+        if (sweep({0, -(raised + 2 * kGap), 0}, hit) && !standsOn(hit)) {
             p = saved;
             return false;
         }
@@ -121,7 +132,7 @@ void CharacterController::Move(Vec3 displacement) {
             if (!sweep(down, hit)) break;
             down -= p - before;
             if (hit.normal.y > 1e-3f) grounded_ = true;
-            if (walkable(hit.normal)) break;
+            if (standsOn(hit)) break;
             down -= hit.normal * Vec3::Dot(down, hit.normal);
         }
     }

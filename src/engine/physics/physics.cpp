@@ -464,6 +464,17 @@ bool Physics::CastBody(const CharacterController& body, Vec3 center, Vec3 delta,
     return true;
 }
 
+bool Physics::RayBody(const CharacterController& body, Vec3 from, Vec3 to, RaycastHit& hit) {
+    BackendHit bh;
+    uint32_t mask = LayerCollisionMask(body.gameObject().layer);
+    if (!impl_->backend.Raycast(from, to, false, impl_->BodyFilter(body, mask), bh)) return false;
+    hit.collider = impl_->slots[bh.slot].collider;
+    hit.point = bh.point;
+    hit.normal = bh.normal;
+    hit.distance = bh.fraction * Vec3::Distance(from, to);
+    return true;
+}
+
 bool Physics::ResolveBody(const CharacterController& body, Vec3& center) {
     Vec3 ignored;
     QueryShape q = impl_->BodyQuery(body, ignored);

@@ -69,6 +69,8 @@ private:
     // For CharacterController::Move: the controller's capsule centred at `center`, against the
     // non-trigger colliders it may touch.
     bool CastBody(const CharacterController& body, Vec3 center, Vec3 delta, RaycastHit& hit);
+    // A ray against what the controller collides with.
+    bool RayBody(const CharacterController& body, Vec3 from, Vec3 to, RaycastHit& hit);
     // Pushes `center` out of what the capsule overlaps; true if it had to move.
     bool ResolveBody(const CharacterController& body, Vec3& center);
     // World centre of the controller's capsule, its radius and half the distance between its caps.
