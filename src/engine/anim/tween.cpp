@@ -163,6 +163,11 @@ void Tweens::Goto(Node& n, float time) {
         loop = static_cast<int>(std::floor(time / n.duration));
         if (!n.infinite() && loop >= n.loops) loop = std::max(n.loops, 1) - 1;
         local = time - static_cast<float>(loop) * n.duration;
+        // A loop's end belongs to that loop, so completing lands on the end, not a restart.
+        if (loop > 0 && local <= 0) {
+            --loop;
+            local = n.duration;
+        }
     }
     float fraction = n.duration > 0 ? mathf::Clamp01(local / n.duration) : 1.0f;
     if (n.loopType == LoopType::Yoyo && (loop & 1)) fraction = 1.0f - fraction;

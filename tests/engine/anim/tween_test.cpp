@@ -273,3 +273,14 @@ TEST(Tween, StartValueIsTakenOnItsFirstFrame) {
     RunTo(world, 0.5);
     EXPECT_NEAR(t.position().y, 7.5f, 1e-3f);
 }
+
+TEST(Tween, CompletingAnEndlessTweenLandsOnItsEnd) {
+    World world;
+    Transform& t = world.CreateObject().transform();
+    int completions = 0;
+    Tween tw = Tweens::MoveY(t, 2.0f, 1.0f).SetLoops(-1).OnComplete([&] { ++completions; });
+    world.Run(2.5, 0.1);
+    tw.Kill(true);
+    EXPECT_FLOAT_EQ(t.position().y, 2.0f);
+    EXPECT_EQ(completions, 1);
+}
