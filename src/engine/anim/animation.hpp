@@ -7,7 +7,7 @@
 namespace engine {
 
 class Animation : public Behaviour {
-public:
+  public:
     std::string clipName;
     float length = 1.0f;  // seconds
     bool loop = true;
@@ -22,10 +22,10 @@ public:
 
     void Advance(float deltaTime);
 
-protected:
+  protected:
     void OnActiveChanged(bool active) override;
 
-private:
+  private:
     bool playing_ = false;
     bool begun_ = false;
     float time_ = 0;

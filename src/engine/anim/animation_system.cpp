@@ -25,10 +25,18 @@ void RemoveFrom(std::vector<T*>& list, T* item, bool walking) {
 }
 }  // namespace
 
-void AnimationSystem::Add(Animator* a) { AddTo(animators_, a); }
-void AnimationSystem::Remove(Animator* a) { RemoveFrom(animators_, a, walking_); }
-void AnimationSystem::Add(Animation* a) { AddTo(animations_, a); }
-void AnimationSystem::Remove(Animation* a) { RemoveFrom(animations_, a, walking_); }
+void AnimationSystem::Add(Animator* a) {
+    AddTo(animators_, a);
+}
+void AnimationSystem::Remove(Animator* a) {
+    RemoveFrom(animators_, a, walking_);
+}
+void AnimationSystem::Add(Animation* a) {
+    AddTo(animations_, a);
+}
+void AnimationSystem::Remove(Animation* a) {
+    RemoveFrom(animations_, a, walking_);
+}
 
 void AnimationSystem::Animate() {
     float dt = world_.time().deltaTime;

@@ -10,7 +10,7 @@ class Animator;
 class Animation;
 
 class AnimationSystem : public System {
-public:
+  public:
     explicit AnimationSystem(World& world) : System(world) {}
     void Animate() override;
 
@@ -19,7 +19,7 @@ public:
     void Add(Animation* a);
     void Remove(Animation* a);
 
-private:
+  private:
     // Null where one left during a walk; compacted after it.
     std::vector<Animator*> animators_;
     std::vector<Animation*> animations_;

@@ -26,9 +26,12 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     state_ = nullptr;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) {
-        Param param{StringToHash(p.name), p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+        Param param{StringToHash(p.name), p.name,       p.type,
+                    p.defaultFloat,       p.defaultInt, p.defaultBool};
         if (p.type == AnimatorParameterType::Trigger) param.b = false;
-        auto same = std::find_if(old.begin(), old.end(), [&](const Param& o) { return o.id == param.id && o.type == p.type; });
+        auto same = std::find_if(old.begin(), old.end(), [&](const Param& o) {
+            return o.id == param.id && o.type == p.type;
+        });
         if (same != old.end()) {
             param.f = same->f;
             param.i = same->i;
@@ -59,7 +62,8 @@ void Animator::Warn(int id, const char* what) {
     if (!controller_)
         world().log().Warning("Animator on " + owner + " has no controller");
     else
-        world().log().Warning("Animator on " + owner + ": parameter " + std::to_string(id) + " " + what);
+        world().log().Warning("Animator on " + owner + ": parameter " + std::to_string(id) + " " +
+                              what);
 }
 
 Animator::Param* Animator::Writable(int id, AnimatorParameterType type) {
@@ -69,7 +73,8 @@ Animator::Param* Animator::Writable(int id, AnimatorParameterType type) {
         return nullptr;
     }
     bool boolish = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-    bool pBoolish = p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger;
+    bool pBoolish =
+        p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger;
     bool numeric = !boolish && !pBoolish;
     if (p->type != type && !numeric && !(boolish && pBoolish)) {
         Warn(id, "has another type");
@@ -134,7 +139,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
 void Animator::Play(std::string_view stateName, float normalizedTime) {
     const AnimatorState* s = controller_ ? controller_->FindState(stateName) : nullptr;
     if (!s) {
-        world().log().Warning("Animator on '" + gameObject().name + "': no state '" + std::string(stateName) + "'");
+        world().log().Warning("Animator on '" + gameObject().name + "': no state '" +
+                              std::string(stateName) + "'");
         return;
     }
     Enter(s, normalizedTime);
@@ -149,15 +155,22 @@ void Animator::Enter(const AnimatorState* state, float normalizedTime) {
 bool Animator::Holds(const AnimatorCondition& c) const {
     const Param* p = Find(StringToHash(c.parameter));
     if (!p) return false;
-    bool boolish = p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger;
+    bool boolish =
+        p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger;
     float v = p->type == AnimatorParameterType::Int ? static_cast<float>(p->i) : p->f;
     switch (c.mode) {
-        case AnimatorConditionMode::If: return boolish && p->b;
-        case AnimatorConditionMode::IfNot: return boolish && !p->b;
-        case AnimatorConditionMode::Greater: return !boolish && v > c.threshold;
-        case AnimatorConditionMode::Less: return !boolish && v < c.threshold;
-        case AnimatorConditionMode::Equals: return !boolish && v == c.threshold;
-        case AnimatorConditionMode::NotEqual: return !boolish && v != c.threshold;
+        case AnimatorConditionMode::If:
+            return boolish && p->b;
+        case AnimatorConditionMode::IfNot:
+            return boolish && !p->b;
+        case AnimatorConditionMode::Greater:
+            return !boolish && v > c.threshold;
+        case AnimatorConditionMode::Less:
+            return !boolish && v < c.threshold;
+        case AnimatorConditionMode::Equals:
+            return !boolish && v == c.threshold;
+        case AnimatorConditionMode::NotEqual:
+            return !boolish && v != c.threshold;
     }
     return false;
 }
@@ -186,12 +199,15 @@ bool Animator::TryTransition() {
     if (!taken) return false;
     const AnimatorState* next = controller_->FindState(taken->to);
     if (!next) {
-        world().log().Warning("Animator controller '" + controller_->name + "': no state '" + taken->to + "'");
+        world().log().Warning("Animator controller '" + controller_->name + "': no state '" +
+                              taken->to + "'");
         return false;
     }
     // A trigger is used up by the transition it fires.
     for (const AnimatorCondition& c : taken->conditions)
-        if (Param* p = Find(StringToHash(c.parameter)); p && p->type == AnimatorParameterType::Trigger) p->b = false;
+        if (Param* p = Find(StringToHash(c.parameter));
+            p && p->type == AnimatorParameterType::Trigger)
+            p->b = false;
     Enter(next, 0.0f);
     return true;
 }
@@ -238,9 +254,11 @@ void Animator::SendEvent(const AnimationEvent& e) {
     bool handled = false;
     for (const Ref<Behaviour>& r : receivers)
         if (Behaviour* b = r.get()) handled = b->Invoke(e.functionName) || handled;
-    if (!handled && std::find(warnedEvents_.begin(), warnedEvents_.end(), e.functionName) == warnedEvents_.end()) {
+    if (!handled && std::find(warnedEvents_.begin(), warnedEvents_.end(), e.functionName) ==
+                        warnedEvents_.end()) {
         warnedEvents_.push_back(e.functionName);
-        world().log().Warning("Animation event '" + e.functionName + "' on '" + gameObject().name + "' has no receiver");
+        world().log().Warning("Animation event '" + e.functionName + "' on '" + gameObject().name +
+                              "' has no receiver");
     }
 }
 

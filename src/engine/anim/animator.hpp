@@ -24,13 +24,15 @@ struct AnimatorStateInfo {
 };
 
 class Animator : public Behaviour {
-public:
+  public:
     static int StringToHash(std::string_view name) { return engine::StringToHash(name); }
 
     // Replacing the controller starts its entry state; parameter ids stay valid, and values of
     // parameters that both controllers define with the same type are kept.
     void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
-    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
+    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const {
+        return controller_;
+    }
     void SetAvatar(std::shared_ptr<const Avatar> avatar) { avatar_ = std::move(avatar); }
     const std::shared_ptr<const Avatar>& avatar() const { return avatar_; }
 
@@ -64,10 +66,10 @@ public:
     // then the events passed. Called by the engine each frame; tests may call it directly.
     void Advance(float deltaTime);
 
-protected:
+  protected:
     void OnActiveChanged(bool active) override;
 
-private:
+  private:
     struct Param {
         int id;
         std::string name;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-std::shared_ptr<const AnimatorController> AnimatorControllers::Register(AnimatorController controller) {
+std::shared_ptr<const AnimatorController> AnimatorControllers::Register(
+    AnimatorController controller) {
     auto shared = std::make_shared<const AnimatorController>(std::move(controller));
     controllers_[shared->name] = shared;
     return shared;

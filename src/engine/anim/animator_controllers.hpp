@@ -11,7 +11,7 @@ namespace engine {
 class World;
 
 class AnimatorControllers {
-public:
+  public:
     explicit AnimatorControllers(World& world) : world_(world) {}
 
     // Replaces an earlier one of the same name.
@@ -23,7 +23,7 @@ public:
     std::shared_ptr<const Avatar> RegisterAvatar(Avatar avatar);
     std::shared_ptr<const Avatar> LoadAvatar(const std::string& name) const;
 
-private:
+  private:
     World& world_;
     std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
     std::map<std::string, std::shared_ptr<const Avatar>> avatars_;

@@ -17,13 +17,20 @@ enum Kind { kRotate, kMoveY, kSequence };
 float Evaluate(Ease ease, float t) {
     t = mathf::Clamp01(t);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * mathf::kPi * 0.5f);
-        case Ease::OutSine: return std::sin(t * mathf::kPi * 0.5f);
-        case Ease::InOutSine: return -(std::cos(mathf::kPi * t) - 1.0f) * 0.5f;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t) * 0.5f;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * mathf::kPi * 0.5f);
+        case Ease::OutSine:
+            return std::sin(t * mathf::kPi * 0.5f);
+        case Ease::InOutSine:
+            return -(std::cos(mathf::kPi * t) - 1.0f) * 0.5f;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t) * 0.5f;
     }
     return t;
 }
@@ -122,16 +129,17 @@ int Tweens::Kill(Transform& target) {
 }
 
 int Tweens::activeCount() const {
-    return static_cast<int>(std::count_if(nodes_.begin(), nodes_.end(),
-                                          [](const auto& n) { return !n->parent && !n->finished; }));
+    return static_cast<int>(std::count_if(
+        nodes_.begin(), nodes_.end(), [](const auto& n) { return !n->parent && !n->finished; }));
 }
 
 void Tweens::AddStep(uint32_t sequence, uint32_t step, bool join) {
     Node* seq = Find(sequence);
     Node* child = Find(step);
-    if (!seq || !child || seq->finished || child->finished || seq->kind != kSequence || child == seq ||
-        child->parent || seq->started) {
-        world_.log().Warning("Tween step ignored: the sequence has started or the step is not free");
+    if (!seq || !child || seq->finished || child->finished || seq->kind != kSequence ||
+        child == seq || child->parent || seq->started) {
+        world_.log().Warning(
+            "Tween step ignored: the sequence has started or the step is not free");
         return;
     }
     child->parent = seq;
@@ -273,7 +281,8 @@ Self& TweenOps<Self>::SetLoops(int loops, LoopType type) {
                 // The sequence already counted this step's length.
                 Tweens::Node* seq = n->parent;
                 for (const auto& s : seq->steps)
-                    if (s.node) seq->duration = std::max(seq->duration, s.start + s.node->fullDuration());
+                    if (s.node)
+                        seq->duration = std::max(seq->duration, s.start + s.node->fullDuration());
             }
         }
     return self();

@@ -26,7 +26,7 @@ namespace detail {
 // The fluent setters shared by tweens and sequences; they do nothing on a dead handle.
 template <class Self>
 class TweenOps {
-public:
+  public:
     // Linear unless set.
     Self& SetEase(Ease ease);
     // `loops` plays in all; -1 loops without end.
@@ -41,7 +41,7 @@ public:
     uint32_t id() const { return id_; }
     explicit operator bool() const { return IsActive(); }
 
-protected:
+  protected:
     TweenOps() = default;
     TweenOps(Tweens* owner, uint32_t id) : owner_(owner), id_(id) {}
     Self& self() { return static_cast<Self&>(*this); }
@@ -53,10 +53,10 @@ protected:
 }  // namespace detail
 
 class Tween : public detail::TweenOps<Tween> {
-public:
+  public:
     Tween() = default;
 
-private:
+  private:
     friend class Tweens;
     using TweenOps::TweenOps;
 };
@@ -65,13 +65,13 @@ private:
 // appended step, AppendInterval to wait. A step's start value is taken when the sequence first
 // reaches it, so later steps start where earlier ones ended.
 class Sequence : public detail::TweenOps<Sequence> {
-public:
+  public:
     Sequence() = default;
     Sequence& Append(Tween tween);
     Sequence& Join(Tween tween);
     Sequence& AppendInterval(float seconds);
 
-private:
+  private:
     friend class Tweens;
     using TweenOps::TweenOps;
 };
@@ -79,7 +79,7 @@ private:
 // The per-World tween runner (Animate phase). Create tweens through the static helpers, which
 // find the runner of the target's World.
 class Tweens : public System {
-public:
+  public:
     explicit Tweens(World& world);
     ~Tweens() override;
     int order() const override { return 100; }  // after the animators
@@ -98,7 +98,7 @@ public:
     // Top-level tweens alive (sequences count once).
     int activeCount() const;
 
-private:
+  private:
     template <class Self>
     friend class detail::TweenOps;
     friend class Sequence;

@@ -32,16 +32,24 @@ void Input::ReleaseKey(Key key) {
     SetBit(pendingHeld_, key, false);
 }
 
-void Input::SetTouch(int fingerId, Vec2 position) { pendingTouches_.push_back({fingerId, position, true, 0}); }
+void Input::SetTouch(int fingerId, Vec2 position) {
+    pendingTouches_.push_back({fingerId, position, true, 0});
+}
 
 void Input::EndTouch(int fingerId, std::optional<Vec2> position) {
     pendingTouches_.push_back({fingerId, position.value_or(Vec2{}), position.has_value(), 1});
 }
 
-void Input::CancelTouch(int fingerId) { pendingTouches_.push_back({fingerId, {}, false, 2}); }
+void Input::CancelTouch(int fingerId) {
+    pendingTouches_.push_back({fingerId, {}, false, 2});
+}
 
-void Input::SetAxis(const std::string& name, float value) { axes_[name] = value; }
-void Input::ClearAxis(const std::string& name) { axes_.erase(name); }
+void Input::SetAxis(const std::string& name, float value) {
+    axes_[name] = value;
+}
+void Input::ClearAxis(const std::string& name) {
+    axes_.erase(name);
+}
 
 void Input::MoveMouse(Vec2 position) {
     pendingMouse_ = position;
@@ -56,16 +64,28 @@ void Input::SetMouseButton(int button, bool pressed) {
     pendingMouseHeld_ = pressed ? (pendingMouseHeld_ | bit) : (pendingMouseHeld_ & ~bit);
 }
 
-bool Input::GetMouseButton(int button) const { return button >= 0 && button < 8 && ((mouseHeld_ >> button) & 1); }
+bool Input::GetMouseButton(int button) const {
+    return button >= 0 && button < 8 && ((mouseHeld_ >> button) & 1);
+}
 bool Input::GetMouseButtonDown(int button) const {
     return button >= 0 && button < 8 && ((mouseDown_ >> button) & 1);
 }
-bool Input::GetMouseButtonUp(int button) const { return button >= 0 && button < 8 && ((mouseUp_ >> button) & 1); }
+bool Input::GetMouseButtonUp(int button) const {
+    return button >= 0 && button < 8 && ((mouseUp_ >> button) & 1);
+}
 
-void Input::SetMoveAction(Vec2 value) { directMove_ = value; }
-void Input::SetJumpAction(bool pressed) { directJump_ = pressed; }
-void Input::SetSprintAction(bool pressed) { directSprint_ = pressed; }
-void Input::SetAttackAction(bool pressed) { directAttack_ = pressed; }
+void Input::SetMoveAction(Vec2 value) {
+    directMove_ = value;
+}
+void Input::SetJumpAction(bool pressed) {
+    directJump_ = pressed;
+}
+void Input::SetSprintAction(bool pressed) {
+    directSprint_ = pressed;
+}
+void Input::SetAttackAction(bool pressed) {
+    directAttack_ = pressed;
+}
 
 float Input::GetAxis(std::string_view name) const {
     if (auto it = axes_.find(name); it != axes_.end()) return it->second;
@@ -97,14 +117,16 @@ void Input::ApplyTouches() {
     std::vector<int> deferred;
     auto defer = [&](const PendingTouch& e) {
         pendingTouches_.push_back(e);
-        if (std::find(deferred.begin(), deferred.end(), e.fingerId) == deferred.end()) deferred.push_back(e.fingerId);
+        if (std::find(deferred.begin(), deferred.end(), e.fingerId) == deferred.end())
+            deferred.push_back(e.fingerId);
     };
     for (const PendingTouch& e : events) {
         if (std::find(deferred.begin(), deferred.end(), e.fingerId) != deferred.end()) {
             defer(e);  // keeps one finger's events in order
             continue;
         }
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.fingerId; });
         if (it == touches_.end()) {
             if (e.end != 0) continue;  // lifting a finger that is not down
             touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
@@ -129,7 +151,8 @@ void Input::ApplyTouches() {
             continue;
         }
         t.deltaPosition = t.position - before[i];
-        if (t.phase == TouchPhase::Stationary && !(t.deltaPosition == Vec2{})) t.phase = TouchPhase::Moved;
+        if (t.phase == TouchPhase::Stationary && !(t.deltaPosition == Vec2{}))
+            t.phase = TouchPhase::Moved;
     }
 }
 
@@ -142,7 +165,8 @@ void Input::UpdateActions() {
     bool attack = directAttack_;
 
     bool moveChanged = !(move == move_);
-    bool jumpChanged = jump != jump_, sprintChanged = sprint != sprint_, attackChanged = attack != attack_;
+    bool jumpChanged = jump != jump_, sprintChanged = sprint != sprint_,
+         attackChanged = attack != attack_;
     move_ = move;
     jump_ = jump;
     sprint_ = sprint;
@@ -151,7 +175,8 @@ void Input::UpdateActions() {
 
     std::vector<Ref<Behaviour>> targets;
     for (InputActionHandler* h : world_.FindObjectsOfType<InputActionHandler>())
-        if (auto* b = dynamic_cast<Behaviour*>(h); b && b->isActiveAndEnabled()) targets.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(h); b && b->isActiveAndEnabled())
+            targets.emplace_back(b);
     for (const Ref<Behaviour>& ref : targets) {
         // A handler may disable or destroy another one.
         auto* h = dynamic_cast<InputActionHandler*>(ref.get());

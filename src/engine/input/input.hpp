@@ -24,6 +24,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// clang-format off
 enum class Key : uint8_t {
     None,
     Tab, Escape, Space, Return, Backspace, LeftShift, RightShift, LeftControl, RightControl,
@@ -33,12 +34,13 @@ enum class Key : uint8_t {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Count
 };
+// clang-format on
 
 // Implemented by behaviours that take the input actions; each call carries the new value and
 // comes in BeginFrame of the frame after the value changed. Reaches every active and enabled
 // behaviour that implements it.
 class InputActionHandler {
-public:
+  public:
     virtual ~InputActionHandler() = default;
     virtual void OnMove(Vec2 /*value*/) {}
     virtual void OnJump(bool /*pressed*/) {}
@@ -47,7 +49,7 @@ public:
 };
 
 class Input : public System {
-public:
+  public:
     explicit Input(World& world);
     // First in BeginFrame, so the UI and the game read this frame's input.
     int order() const override { return -1000; }
@@ -100,7 +102,7 @@ public:
     // "Mouse X" per pixel of mouse motion.
     float mouseAxisScale = 0.1f;
 
-private:
+  private:
     using KeyBits = std::array<uint64_t, 2>;
     static bool Bit(const KeyBits& bits, Key key) {
         auto i = static_cast<unsigned>(key);

@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 bool WellFormedKey(const std::string& key) {
-    return key.size() == 48 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return key.size() == 48 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 constexpr AdKind kKinds[3] = {AdKind::Interstitial, AdKind::Banner, AdKind::RewardedVideo};
 }  // namespace
@@ -24,9 +25,12 @@ AdsSdk::~AdsSdk() = default;
 
 int AdsSdk::Index(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return 0;
-        case AdKind::Banner: return 1;
-        case AdKind::RewardedVideo: return 2;
+        case AdKind::Interstitial:
+            return 0;
+        case AdKind::Banner:
+            return 1;
+        case AdKind::RewardedVideo:
+            return 2;
     }
     return -1;
 }
@@ -42,7 +46,8 @@ bool AdsSdk::autoCache(AdKind kind) const {
 }
 
 void AdsSdk::Schedule(double delay, std::function<void()> run) {
-    pending_.push_back({world_.time().unscaledTime + std::max(0.0, delay), nextOrder_++, std::move(run)});
+    pending_.push_back(
+        {world_.time().unscaledTime + std::max(0.0, delay), nextOrder_++, std::move(run)});
 }
 
 void AdsSdk::Initialize(const std::string& appKey, AdKind kinds) {
@@ -52,10 +57,12 @@ void AdsSdk::Initialize(const std::string& appKey, AdKind kinds) {
     }
     if (appKey.empty()) {
         world_.log().Error("Ads SDK: no application key");
-        Schedule(settings.initDelay, [this] { initializationFinished.Emit({"application key is missing"}); });
+        Schedule(settings.initDelay,
+                 [this] { initializationFinished.Emit({"application key is missing"}); });
         return;
     }
-    if (!WellFormedKey(appKey)) world_.log().Warning("Ads SDK: the application key is not 48 lowercase hex digits");
+    if (!WellFormedKey(appKey))
+        world_.log().Warning("Ads SDK: the application key is not 48 lowercase hex digits");
     initializing_ = true;
     kinds_ = kinds;
     Schedule(settings.initDelay, [this] {
@@ -91,9 +98,15 @@ void AdsSdk::FinishLoad(int i) {
                   (settings.failureRate > 0.0f && world_.random().Value() < settings.failureRate);
     slots_[i] = failed ? Slot::Empty : Slot::Loaded;
     switch (kKinds[i]) {
-        case AdKind::Interstitial: (failed ? interstitialFailedToLoad : interstitialLoaded).Emit(); break;
-        case AdKind::Banner: (failed ? bannerFailedToLoad : bannerLoaded).Emit(); break;
-        case AdKind::RewardedVideo: (failed ? rewardedVideoFailedToLoad : rewardedVideoLoaded).Emit(); break;
+        case AdKind::Interstitial:
+            (failed ? interstitialFailedToLoad : interstitialLoaded).Emit();
+            break;
+        case AdKind::Banner:
+            (failed ? bannerFailedToLoad : bannerLoaded).Emit();
+            break;
+        case AdKind::RewardedVideo:
+            (failed ? rewardedVideoFailedToLoad : rewardedVideoLoaded).Emit();
+            break;
     }
     if (failed && autoCache_[i])
         Schedule(settings.autoCacheRetryDelay, [this, i] {
@@ -140,7 +153,9 @@ bool AdsSdk::ShowBanner(BannerPosition position, const std::string& placement) {
     return true;
 }
 
-void AdsSdk::HideBanner() { bannerVisible_ = false; }
+void AdsSdk::HideBanner() {
+    bannerVisible_ = false;
+}
 
 void AdsSdk::DestroyBanner() {
     bannerVisible_ = false;
@@ -173,7 +188,8 @@ void AdsSdk::BeginFrame() {
         auto next = pending_.end();
         for (auto it = pending_.begin(); it != pending_.end(); ++it)
             if (it->order < horizon && it->due <= now + 1e-9 &&
-                (next == pending_.end() || it->due < next->due || (it->due == next->due && it->order < next->order)))
+                (next == pending_.end() || it->due < next->due ||
+                 (it->due == next->due && it->order < next->order)))
                 next = it;
         if (next == pending_.end()) break;
         auto run = std::move(next->run);

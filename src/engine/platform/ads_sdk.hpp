@@ -25,7 +25,7 @@ enum class BannerPosition { Top, Bottom };
 // A subscriber list; handlers may subscribe or unsubscribe while it is being emitted.
 template <class... Args>
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     int Subscribe(Handler handler) {
         handlers_.push_back({++nextToken_, std::move(handler)});
@@ -41,7 +41,7 @@ public:
     }
     size_t size() const { return handlers_.size(); }
 
-private:
+  private:
     bool Subscribed(int token) const {
         for (const auto& h : handlers_)
             if (h.first == token) return true;
@@ -52,8 +52,8 @@ private:
 };
 
 struct AdsSdkSettings {
-    double initDelay = 0.5;  // real seconds from Initialize to the finished event
-    double loadDelay = 2.0;  // real seconds from a cache request to its loaded or failed event
+    double initDelay = 0.5;    // real seconds from Initialize to the finished event
+    double loadDelay = 2.0;    // real seconds from a cache request to its loaded or failed event
     float failureRate = 0.0f;  // chance in [0, 1] that a load fails, drawn from the World's random
     double autoCacheRetryDelay = 10.0;  // real seconds before automatic caching tries again
     // Real seconds after which a shown interstitial closes by itself; below 0 never (the
@@ -64,7 +64,7 @@ struct AdsSdkSettings {
 };
 
 class AdsSdk : public System {
-public:
+  public:
     explicit AdsSdk(World& world);
     ~AdsSdk() override;
     // Early in BeginFrame, after input.
@@ -110,14 +110,14 @@ public:
     // Events; the list of errors is empty on success.
     AdEvent<const std::vector<std::string>&> initializationFinished;
     AdEvent<> bannerLoaded, bannerFailedToLoad, bannerShown;
-    AdEvent<> interstitialLoaded, interstitialFailedToLoad, interstitialShown, interstitialShowFailed,
-        interstitialClosed, interstitialClicked;
-    AdEvent<> rewardedVideoLoaded, rewardedVideoFailedToLoad, rewardedVideoShown, rewardedVideoShowFailed,
-        rewardedVideoClicked, rewardedVideoExpired;
-    AdEvent<bool> rewardedVideoClosed;  // whether it was watched to the end
+    AdEvent<> interstitialLoaded, interstitialFailedToLoad, interstitialShown,
+        interstitialShowFailed, interstitialClosed, interstitialClicked;
+    AdEvent<> rewardedVideoLoaded, rewardedVideoFailedToLoad, rewardedVideoShown,
+        rewardedVideoShowFailed, rewardedVideoClicked, rewardedVideoExpired;
+    AdEvent<bool> rewardedVideoClosed;                          // whether it was watched to the end
     AdEvent<double, const std::string&> rewardedVideoFinished;  // amount, currency
 
-private:
+  private:
     enum class Slot { Empty, Loading, Loaded };
     struct Pending {
         double due;

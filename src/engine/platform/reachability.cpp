@@ -5,17 +5,21 @@
 
 namespace engine {
 
-NetworkReachability ReachabilityFromInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces) {
-    bool any = std::any_of(interfaces.begin(), interfaces.end(),
-                           [](const NetworkInterfaceInfo& i) { return i.up && !i.loopback && i.hasAddress; });
-    return any ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+NetworkReachability ReachabilityFromInterfaces(
+    const std::vector<NetworkInterfaceInfo>& interfaces) {
+    bool any = std::any_of(interfaces.begin(), interfaces.end(), [](const NetworkInterfaceInfo& i) {
+        return i.up && !i.loopback && i.hasAddress;
+    });
+    return any ? NetworkReachability::ReachableViaLocalAreaNetwork
+               : NetworkReachability::NotReachable;
 }
 
 Reachability::Reachability(World& /*world*/) {}
 
 NetworkReachability Reachability::internetReachability() const {
     if (forced_)
-        return *forced_ ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+        return *forced_ ? NetworkReachability::ReachableViaLocalAreaNetwork
+                        : NetworkReachability::NotReachable;
     if (source_) return source_();
     return ReachabilityFromInterfaces(ListNetworkInterfaces());
 }

@@ -10,7 +10,11 @@ namespace engine {
 
 class World;
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // One network interface as the platform lists it.
 struct NetworkInterfaceInfo {
@@ -26,7 +30,7 @@ NetworkReachability ReachabilityFromInterfaces(const std::vector<NetworkInterfac
 std::vector<NetworkInterfaceInfo> ListNetworkInterfaces();
 
 class Reachability {
-public:
+  public:
     explicit Reachability(World& world);
 
     // Asked afresh on every call: the check is cheap and the network may come and go.
@@ -39,7 +43,7 @@ public:
     // Replaces the platform query (tests); an empty function restores it.
     void SetSource(std::function<NetworkReachability()> source) { source_ = std::move(source); }
 
-private:
+  private:
     std::optional<bool> forced_;
     std::function<NetworkReachability()> source_;
 };

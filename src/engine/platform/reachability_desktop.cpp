@@ -16,7 +16,8 @@ std::vector<NetworkInterfaceInfo> ListNetworkInterfaces() {
     // One entry per address: merge them by interface name.
     for (ifaddrs* a = list; a; a = a->ifa_next) {
         if (!a->ifa_name) continue;
-        auto it = std::find_if(out.begin(), out.end(), [a](const auto& i) { return i.name == a->ifa_name; });
+        auto it = std::find_if(out.begin(), out.end(),
+                               [a](const auto& i) { return i.name == a->ifa_name; });
         if (it == out.end()) {
             out.push_back({a->ifa_name, false, false, false});
             it = out.end() - 1;

@@ -49,8 +49,8 @@ void SceneLoading::OnSceneLoaded(int number) {
     queue_.pop_front();
     if (op->scene_ != number) {
         // Another load took the end of that frame: this one will not happen.
-        world_.log().Warning("Background load of scene " + std::to_string(op->scene_) + " was overtaken by scene " +
-                             std::to_string(number));
+        world_.log().Warning("Background load of scene " + std::to_string(op->scene_) +
+                             " was overtaken by scene " + std::to_string(number));
         op->failed_ = true;
         return;
     }

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     // 0 to 0.9 while loading, 1 once the scene is active.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -27,7 +27,7 @@ public:
     // source returns its own fraction done in [0, 1].
     void AddWork(std::function<float()> fractionDone) { work_.push_back(std::move(fractionDone)); }
 
-private:
+  private:
     friend class SceneLoading;
     int scene_ = -1;
     float loaded_ = 0;  // own part, 0 to 1
@@ -39,7 +39,7 @@ private:
 };
 
 class SceneLoading : public System {
-public:
+  public:
     explicit SceneLoading(World& world);
     // After the game's own end-of-frame work.
     int order() const override { return 1000; }
@@ -51,7 +51,7 @@ public:
     // Frames the own part of a load takes.
     int framesToLoad = 4;
 
-private:
+  private:
     void OnSceneLoaded(int number);
     std::deque<std::shared_ptr<AsyncOperation>> queue_;
 };

@@ -1,9 +1,10 @@
+#include "engine/anim/animator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/anim/animation.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controllers.hpp"
 #include "engine/scene/world.hpp"
 
@@ -18,7 +19,8 @@ struct Receiver : Behaviour {
     std::map<std::string, int> calls;
     std::vector<std::string> order;
     bool Invoke(std::string_view op) override {
-        if (op != "BatAttackColliderON" && op != "BatAttackColliderOFF" && op != "JumpSound" && op != "Step")
+        if (op != "BatAttackColliderON" && op != "BatAttackColliderOFF" && op != "JumpSound" &&
+            op != "Step")
             return false;
         ++calls[std::string(op)];
         order.emplace_back(op);
@@ -39,7 +41,9 @@ AnimatorController Fighter(std::string name = "Fighter") {
                     .length = 1.0f,
                     .loop = false,
                     .events = {{0.2f, "BatAttackColliderON"}, {0.6f, "BatAttackColliderOFF"}}}},
-        .transitions = {{.from = "Idle", .to = "Run", .conditions = {{Mode::Greater, "Speed", 0.1f}}},
+        .transitions = {{.from = "Idle",
+                         .to = "Run",
+                         .conditions = {{Mode::Greater, "Speed", 0.1f}}},
                         {.from = "Run", .to = "Idle", .conditions = {{Mode::Less, "Speed", 0.1f}}},
                         {.from = "Idle", .to = "Swing", .conditions = {{Mode::If, "Attack"}}},
                         {.from = "Swing", .to = "Idle", .hasExitTime = true, .exitTime = 1.0f}},
@@ -52,9 +56,12 @@ struct Rig {
     Receiver& receiver = go.AddComponent<Receiver>();
     Animator& animator = go.AddComponent<Animator>();
     explicit Rig(AnimatorController controller = Fighter()) {
-        animator.SetRuntimeAnimatorController(world.Service<AnimatorControllers>().Register(std::move(controller)));
+        animator.SetRuntimeAnimatorController(
+            world.Service<AnimatorControllers>().Register(std::move(controller)));
     }
-    bool In(const char* state) const { return animator.GetCurrentAnimatorStateInfo().IsName(state); }
+    bool In(const char* state) const {
+        return animator.GetCurrentAnimatorStateInfo().IsName(state);
+    }
 };
 
 }  // namespace
@@ -179,18 +186,24 @@ TEST(Animator, ConditionsOnParameters) {
         bool moves;
     };
     const Row rows[] = {
-        {Mode::Greater, Type::Float, 0.5f, 0.1f, true}, {Mode::Greater, Type::Float, 0.1f, 0.1f, false},
-        {Mode::Less, Type::Float, -1.0f, 0.0f, true},   {Mode::Less, Type::Int, 2.0f, 2.0f, false},
-        {Mode::Equals, Type::Int, 3.0f, 3.0f, true},    {Mode::Equals, Type::Int, 2.0f, 3.0f, false},
-        {Mode::NotEqual, Type::Int, 2.0f, 3.0f, true},  {Mode::If, Type::Bool, 1.0f, 0.0f, true},
-        {Mode::IfNot, Type::Bool, 1.0f, 0.0f, false},   {Mode::IfNot, Type::Bool, 0.0f, 0.0f, true},
+        {Mode::Greater, Type::Float, 0.5f, 0.1f, true},
+        {Mode::Greater, Type::Float, 0.1f, 0.1f, false},
+        {Mode::Less, Type::Float, -1.0f, 0.0f, true},
+        {Mode::Less, Type::Int, 2.0f, 2.0f, false},
+        {Mode::Equals, Type::Int, 3.0f, 3.0f, true},
+        {Mode::Equals, Type::Int, 2.0f, 3.0f, false},
+        {Mode::NotEqual, Type::Int, 2.0f, 3.0f, true},
+        {Mode::If, Type::Bool, 1.0f, 0.0f, true},
+        {Mode::IfNot, Type::Bool, 1.0f, 0.0f, false},
+        {Mode::IfNot, Type::Bool, 0.0f, 0.0f, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(&r - rows));
         Rig rig({.name = "C",
                  .parameters = {{.name = "p", .type = r.type}},
                  .states = {{.name = "A"}, {.name = "B"}},
-                 .transitions = {{.from = "A", .to = "B", .conditions = {{r.mode, "p", r.threshold}}}}});
+                 .transitions = {
+                     {.from = "A", .to = "B", .conditions = {{r.mode, "p", r.threshold}}}}});
         if (r.type == Type::Bool)
             rig.animator.SetBool("p", r.value != 0);
         else if (r.type == Type::Int)
@@ -231,9 +244,10 @@ TEST(Animator, StateInfoAndFreezing) {
 }
 
 TEST(Animator, SpeedParameterScalesItsState) {
-    AnimatorController c{.name = "Runner",
-                         .parameters = {{.name = "RunSpeed", .type = Type::Float, .defaultFloat = 1.0f}},
-                         .states = {{.name = "Run", .length = 1.0f, .speedParameter = "RunSpeed"}}};
+    AnimatorController c{
+        .name = "Runner",
+        .parameters = {{.name = "RunSpeed", .type = Type::Float, .defaultFloat = 1.0f}},
+        .states = {{.name = "Run", .length = 1.0f, .speedParameter = "RunSpeed"}}};
     Rig rig(c);
     rig.animator.SetFloat("RunSpeed", 1.5f);
     rig.world.Run(0.5, 0.1);
@@ -247,7 +261,8 @@ TEST(AnimatorControllers, LoadByNameOrLogAnError) {
     EXPECT_EQ(resources.Load("Pers1"), registered);
     world.log().Capture();
     EXPECT_EQ(resources.Load("Pers3"), nullptr);
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Animator controller 'Pers3' is not among the resources"));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "Animator controller 'Pers3' is not among the resources"));
     // Another World has its own resources.
     World other;
     other.log().Capture();

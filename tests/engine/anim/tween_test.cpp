@@ -1,6 +1,7 @@
+#include "engine/anim/tween.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/anim/tween.hpp"
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -10,7 +11,9 @@ namespace {
 constexpr double kDt = 1.0 / 100.0;
 
 // Local x rotation in (-180, 180].
-float AngleX(const Transform& t) { return mathf::DeltaAngle(0.0f, t.localEulerAngles().x); }
+float AngleX(const Transform& t) {
+    return mathf::DeltaAngle(0.0f, t.localEulerAngles().x);
+}
 
 // Runs until `seconds` of game time have passed since the World started.
 void RunTo(World& world, double seconds) {
@@ -24,9 +27,12 @@ TEST(Ease, KnownPointsAndEnds) {
         Ease ease;
         float half;
     };
-    const Row rows[] = {{Ease::Linear, 0.5f},   {Ease::InSine, 1.0f - std::cos(mathf::kPi / 4)},
-                        {Ease::OutSine, std::sin(mathf::kPi / 4)}, {Ease::InOutSine, 0.5f},
-                        {Ease::InQuad, 0.25f},  {Ease::OutQuad, 0.75f},
+    const Row rows[] = {{Ease::Linear, 0.5f},
+                        {Ease::InSine, 1.0f - std::cos(mathf::kPi / 4)},
+                        {Ease::OutSine, std::sin(mathf::kPi / 4)},
+                        {Ease::InOutSine, 0.5f},
+                        {Ease::InQuad, 0.25f},
+                        {Ease::OutQuad, 0.75f},
                         {Ease::InOutQuad, 0.5f}};
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.ease));
@@ -51,10 +57,14 @@ TEST(Tween, YoyoBetweenPlusAndMinusThirtyHasThePeriodAndPhase) {
     const float swing = 1.0f;
     auto start = [&](Transform& leg, float first) {
         Ref<Transform> ref(leg);
-        Tweens::LocalRotate(leg, {first, 0, 0}, swing * 0.5f).SetEase(Ease::InOutSine).OnComplete([ref, first, swing] {
-            if (Transform* t = ref.get())
-                Tweens::LocalRotate(*t, {-first, 0, 0}, swing).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-        });
+        Tweens::LocalRotate(leg, {first, 0, 0}, swing * 0.5f)
+            .SetEase(Ease::InOutSine)
+            .OnComplete([ref, first, swing] {
+                if (Transform* t = ref.get())
+                    Tweens::LocalRotate(*t, {-first, 0, 0}, swing)
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(-1, LoopType::Yoyo);
+            });
     };
     start(left, 30.0f);
     start(right, -30.0f);
@@ -100,8 +110,8 @@ TEST(Sequence, RestartsFromItsFirstStep) {
         float y;
     };
     // Up, down, then up again from the bottom: the second loop starts with the first step.
-    const Row rows[] = {{0.5, 1.25f}, {1.0, 1.5f}, {1.5, 1.25f}, {2.0, 1.0f}, {2.5, 1.25f},
-                        {3.0, 1.5f},  {3.5, 1.25f}, {4.0, 1.0f}, {20.0, 1.0f}, {21.0, 1.5f}};
+    const Row rows[] = {{0.5, 1.25f}, {1.0, 1.5f},  {1.5, 1.25f}, {2.0, 1.0f},  {2.5, 1.25f},
+                        {3.0, 1.5f},  {3.5, 1.25f}, {4.0, 1.0f},  {20.0, 1.0f}, {21.0, 1.5f}};
     for (const Row& r : rows) {
         RunTo(world, r.time);
         SCOPED_TRACE(r.time);
@@ -173,8 +183,10 @@ TEST(Tween, FiniteLoopsCompleteOnceAtTheRightEnd) {
         LoopType type;
         float endY;
     };
-    const Row rows[] = {{1, LoopType::Restart, 1.0f}, {3, LoopType::Restart, 1.0f},
-                        {2, LoopType::Yoyo, 0.0f},    {3, LoopType::Yoyo, 1.0f}};
+    const Row rows[] = {{1, LoopType::Restart, 1.0f},
+                        {3, LoopType::Restart, 1.0f},
+                        {2, LoopType::Yoyo, 0.0f},
+                        {3, LoopType::Yoyo, 1.0f}};
     for (const Row& r : rows) {
         World world;
         Transform& t = world.CreateObject().transform();
@@ -200,9 +212,9 @@ TEST(Tween, KillingATargetStopsItsTweensWithoutCompleting) {
     Tweens::MoveY(t, 10.0f, 1.0f).OnComplete([&] { ++completions; });
     Tween rotate = Tweens::LocalRotate(t, {0, 90, 0}, 1.0f).OnComplete([&] { ++completions; });
     Sequence seq = Tweens::NewSequence(world);
-    seq.Append(Tweens::MoveY(other, 1.0f, 1.0f)).Join(Tweens::LocalRotate(t, {45, 0, 0}, 1.0f)).OnComplete([&] {
-        ++completions;
-    });
+    seq.Append(Tweens::MoveY(other, 1.0f, 1.0f))
+        .Join(Tweens::LocalRotate(t, {45, 0, 0}, 1.0f))
+        .OnComplete([&] { ++completions; });
     Tween free = Tweens::MoveY(other, 3.0f, 1.0f);
     RunTo(world, 0.5);
     float y = t.position().y;

@@ -1,6 +1,7 @@
+#include "engine/input/input.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -92,8 +93,8 @@ TEST(Input, EveryPhaseOfAQuickTapIsSeen) {
         world.Step(0.1);
         if (const Touch* t = FindTouch(in, 0)) phases.push_back(t->phase);
     }
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
-                                               TouchPhase::Stationary}));
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended,
+                                               TouchPhase::Began, TouchPhase::Stationary}));
     EXPECT_TRUE(FindTouch(in, 0)->position == (Vec2{60, 60}));
 }
 

@@ -1,8 +1,9 @@
+#include "engine/platform/ads_sdk.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/platform/ads_sdk.hpp"
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -30,7 +31,8 @@ struct Recorder {
                 frames.push_back(world.time().frameCount);
             };
         };
-        sdk.initializationFinished.Subscribe([note](const std::vector<std::string>&) { note("init")(); });
+        sdk.initializationFinished.Subscribe(
+            [note](const std::vector<std::string>&) { note("init")(); });
         sdk.interstitialLoaded.Subscribe(note("interstitial loaded"));
         sdk.interstitialFailedToLoad.Subscribe(note("interstitial failed"));
         sdk.interstitialShown.Subscribe(note("interstitial shown"));
@@ -41,7 +43,8 @@ struct Recorder {
         sdk.rewardedVideoLoaded.Subscribe(note("rewarded loaded"));
         sdk.rewardedVideoFailedToLoad.Subscribe(note("rewarded failed"));
         sdk.rewardedVideoShown.Subscribe(note("rewarded shown"));
-        sdk.rewardedVideoFinished.Subscribe([note](double, const std::string&) { note("rewarded finished")(); });
+        sdk.rewardedVideoFinished.Subscribe(
+            [note](double, const std::string&) { note("rewarded finished")(); });
         sdk.rewardedVideoClosed.Subscribe([note](bool) { note("rewarded closed")(); });
     }
     int Count(const std::string& name) const {
@@ -73,8 +76,8 @@ TEST(AdsSdk, InitialisesThenLoadsEveryAutoCachedKindInOrderDuringFrames) {
     EXPECT_EQ(s.rec.events, (std::vector<std::string>{"init"}));
     EXPECT_FALSE(s.sdk.IsLoaded(AdKind::Interstitial));
     s.world.Run(1.0, 0.1);
-    EXPECT_EQ(s.rec.events,
-              (std::vector<std::string>{"init", "interstitial loaded", "banner loaded", "rewarded loaded"}));
+    EXPECT_EQ(s.rec.events, (std::vector<std::string>{"init", "interstitial loaded",
+                                                      "banner loaded", "rewarded loaded"}));
     EXPECT_TRUE(s.sdk.IsLoaded(AdKind::Interstitial));
     EXPECT_TRUE(s.sdk.IsLoaded(AdKind::Banner));
     // One second after the init event, to the frame.
@@ -169,8 +172,8 @@ TEST(AdsSdk, InterstitialShowsClosesAndCachesAgain) {
     s.sdk.Close();
     EXPECT_FALSE(s.sdk.interstitialShowing());
     s.world.Run(1.5, 0.1);
-    EXPECT_EQ(s.rec.events,
-              (std::vector<std::string>{"interstitial shown", "interstitial closed", "interstitial loaded"}));
+    EXPECT_EQ(s.rec.events, (std::vector<std::string>{"interstitial shown", "interstitial closed",
+                                                      "interstitial loaded"}));
 }
 
 TEST(AdsSdk, HeadlessInterstitialClosesByItselfAndPauseDoesNotStopTheSdk) {
@@ -220,7 +223,8 @@ TEST(AdsSdk, RewardedVideoShownFinishedClosed) {
     EXPECT_TRUE(s.sdk.rewardedVideoShowing());
     s.sdk.Close();
     s.world.Step(0.1);
-    EXPECT_EQ(s.rec.events, (std::vector<std::string>{"rewarded shown", "rewarded finished", "rewarded closed"}));
+    EXPECT_EQ(s.rec.events,
+              (std::vector<std::string>{"rewarded shown", "rewarded finished", "rewarded closed"}));
 }
 
 TEST(AdsSdk, HandlersMayUnsubscribeAndAskAgainWhileEventsAreDelivered) {
@@ -247,12 +251,14 @@ TEST(AdsSdk, NeverLogsTheApplicationKey) {
         s.sdk.Initialize(key, kAll);
         s.sdk.Initialize(key, kAll);
         s.world.Run(3.0, 0.1);
-        for (const auto& e : s.world.log().Entries()) EXPECT_EQ(e.text.find(key), std::string::npos) << e.text;
+        for (const auto& e : s.world.log().Entries())
+            EXPECT_EQ(e.text.find(key), std::string::npos) << e.text;
     }
     Sdk empty;
     empty.world.log().Capture();
     std::vector<std::string> errors;
-    empty.sdk.initializationFinished.Subscribe([&](const std::vector<std::string>& e) { errors = e; });
+    empty.sdk.initializationFinished.Subscribe(
+        [&](const std::vector<std::string>& e) { errors = e; });
     empty.sdk.Initialize("", kAll);
     empty.world.Run(1.0, 0.1);
     EXPECT_FALSE(empty.sdk.isInitialized());

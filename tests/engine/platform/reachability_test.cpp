@@ -1,8 +1,9 @@
+#include "engine/platform/reachability.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/platform/reachability.hpp"
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -22,7 +23,8 @@ TEST(Reachability, DesktopRuleNeedsAnInterfaceThatIsUpWithAnAddressAndNotLoopbac
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.interfaces.size());
-        EXPECT_EQ(ReachabilityFromInterfaces(r.interfaces) != NetworkReachability::NotReachable, r.reachable);
+        EXPECT_EQ(ReachabilityFromInterfaces(r.interfaces) != NetworkReachability::NotReachable,
+                  r.reachable);
     }
 }
 
@@ -33,7 +35,10 @@ TEST(Reachability, ForcedValueBeatsTheScriptedSourceWhichBeatsTheQuery) {
     (void)net.internetReachability();
 
     bool online = false;
-    net.SetSource([&] { return online ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable; });
+    net.SetSource([&] {
+        return online ? NetworkReachability::ReachableViaCarrierDataNetwork
+                      : NetworkReachability::NotReachable;
+    });
     EXPECT_FALSE(net.reachable());
     online = true;
     EXPECT_TRUE(net.reachable());
@@ -51,6 +56,7 @@ TEST(Reachability, ForcedValueBeatsTheScriptedSourceWhichBeatsTheQuery) {
 TEST(Reachability, InterfaceListHasLoopbackOnLinux) {
     auto list = ListNetworkInterfaces();
     // Every Linux machine, container or not, has a loopback interface.
-    bool loopback = std::any_of(list.begin(), list.end(), [](const NetworkInterfaceInfo& i) { return i.loopback; });
+    bool loopback = std::any_of(list.begin(), list.end(),
+                                [](const NetworkInterfaceInfo& i) { return i.loopback; });
     EXPECT_TRUE(loopback);
 }

@@ -1,9 +1,10 @@
+#include "engine/scene/scene_loading.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/scene_loading.hpp"
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -34,7 +35,8 @@ struct Scenes {
     int loadedCalls = 0;
     int mainBuilt = 0;
     Scenes() {
-        world.RegisterScene(0, "Loading", [](World& w) { w.CreateObject("Loader").AddComponent<Loader>(); });
+        world.RegisterScene(0, "Loading",
+                            [](World& w) { w.CreateObject("Loader").AddComponent<Loader>(); });
         world.RegisterScene(1, "Main", [this](World& w) {
             ++mainBuilt;
             w.CreateObject("Level");
