@@ -36,7 +36,12 @@ void ManagerUI::RebithAddGift(double numMoneyMinus, double numMoney, float multi
 }
 
 void ManagerUI::UpdateMoneyText() {
-    if (engine::Text* t = textMoney.get()) t->text = "$" + FormatMoney(currentMoney);
+    if (engine::Text* t = textMoney.get()) {
+        // Not "$" + text: optimised GCC 12 warns falsely (-Wrestrict) on a short literal copy.
+        std::string shown = FormatMoney(currentMoney);
+        shown.insert(shown.begin(), '$');
+        t->text = std::move(shown);
+    }
 }
 
 std::string ManagerUI::FormatMoney(double money) const {

@@ -100,12 +100,13 @@ std::string General(T value, int precision) {
     std::string out = d.negative ? "-" : "";
     if (d.scale > std::max(count, precision) || d.scale < -3) {
         out += d.digits[0];
-        if (count > 1) out += "." + d.digits.substr(1);
-        return out + Exponent(d.scale - 1);
+        // Appends only: GCC 12 warns falsely on "." + string at -O2 (its bug 105329).
+        if (count > 1) out.append(1, '.').append(d.digits, 1);
+        return out.append(Exponent(d.scale - 1));
     }
-    if (d.scale <= 0) return out + "0." + std::string(-d.scale, '0') + d.digits;
+    if (d.scale <= 0) return out.append("0.").append(-d.scale, '0').append(d.digits);
     for (int i = 0; i < d.scale; ++i) out += DigitAt(d, i);
-    if (d.scale < count) out += "." + d.digits.substr(d.scale);
+    if (d.scale < count) out.append(1, '.').append(d.digits, d.scale);
     return out;
 }
 
