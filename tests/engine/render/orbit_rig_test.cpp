@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "support/temp_world.hpp"
@@ -152,4 +153,24 @@ TEST(OrbitRigTest, WithoutAHookItReadsTheInputAxes) {
     s.w.Destroy(owner);
     s.Frame();
     EXPECT_FLOAT_EQ(s.rig->horizontalAxis.value, 15.0f);
+}
+
+TEST(OrbitRigTest, ComesInFrontOfAWallBetweenItAndTheTarget) {
+    RigScene s;  // pivot (10, 1, 5); camera 4 units behind it, at z = 1
+    GameObject& wall = s.w.CreateObject("Wall");
+    wall.transform().SetPosition({10, 1, 2.5f});
+    auto& box = wall.AddComponent<BoxCollider>();
+    box.size = {4, 4, 1};  // faces at z = 2 and z = 3
+    s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 3 + s.rig->obstacleMargin, 1e-3f);
+
+    // Off the obstacle layers, or with avoidance off, the wall is ignored.
+    wall.layer = 5;
+    s.rig->obstacleMask = ~(1u << 5);
+    s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 1, 1e-3f);
+    wall.layer = 0;
+    s.rig->avoidObstacles = false;
+    s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 1, 1e-3f);
 }
