@@ -158,7 +158,7 @@ void BuildDemoScene(World& w, const DemoOptions& options) {
         for (int i = 0; i < options.extraBoxes; ++i) {
             float x = static_cast<float>(i % perRow) * 1.1f - 13.2f;
             float z = static_cast<float>(i / perRow) * 1.1f - 6;
-            Primitive(w, "CrowdBox", PrimitiveMesh::Box, {x, 0.35f, z}, {0.7f, 0.7f, 0.7f}, palette[i % 5],
+            Primitive(w, "CrowdBox", PrimitiveMesh::Box, {x, 0.35f, z}, {0.7f, 0.7f, 0.7f}, palette[(i + i / perRow) % 5],
                       &crowd.transform());
         }
     }

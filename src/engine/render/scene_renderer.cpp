@@ -24,22 +24,30 @@ namespace {
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+// Per instance: the model matrix's columns and the material colour.
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColor;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 w = model * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
+    // Inverse transpose, so normals stay normal under non-uniform scale.
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = aColor;
     gl_Position = uViewProj * w;
 })";
 
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,9 +58,9 @@ out vec4 outColor;
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 c = uColor.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 c = vColor.rgb * (uAmbient + uLightColor * diffuse);
     float f = clamp((length(vWorld - uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    outColor = vec4(mix(c, uFogColor, f), uColor.a);
+    outColor = vec4(mix(c, uFogColor, f), vColor.a);
 })";
 
 const char* kColorVertex = R"(#version 330 core
@@ -109,6 +117,11 @@ struct ColorVertex {
     Color color;
 };
 
+struct Instance {
+    Mat4 model;
+    Color color;
+};
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -136,10 +149,8 @@ struct SceneRenderer::Gl {
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
                               reinterpret_cast<void*>(offsetof(ColorVertex, color)));
         glGenVertexArrays(1, &emptyVao);
+        glGenBuffers(1, &instanceVbo);
         glBindVertexArray(0);
-        uModel = lit.Location("uModel");
-        uNormalMat = lit.Location("uNormalMat");
-        uColor = lit.Location("uColor");
     }
     ~Gl() {
         for (auto& m : meshes) {
@@ -148,6 +159,7 @@ struct SceneRenderer::Gl {
             glDeleteVertexArrays(1, &m.vao);
         }
         glDeleteBuffers(1, &dynamicVbo);
+        glDeleteBuffers(1, &instanceVbo);
         glDeleteVertexArrays(1, &dynamicVao);
         glDeleteVertexArrays(1, &emptyVao);
     }
@@ -176,6 +188,25 @@ struct SceneRenderer::Gl {
         m.radius = ((g.boundsMax - g.boundsMin) * 0.5f).Magnitude();
     }
 
+    // Draws `count` instances of a mesh from the instance buffer, starting at instance `first`.
+    // GL 3.3 has no base instance, so the attributes point at the range instead.
+    void DrawInstances(const GpuMesh& mesh, size_t first, size_t count) {
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        auto base = static_cast<uintptr_t>(first * sizeof(Instance));
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(2 + c);
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+            glVertexAttribDivisor(2 + c, 1);
+        }
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, color)));
+        glVertexAttribDivisor(6, 1);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    }
+
     void DrawColored(const std::vector<ColorVertex>& vertices) {
         if (vertices.empty()) return;
         glBindVertexArray(dynamicVao);
@@ -188,15 +219,17 @@ struct SceneRenderer::Gl {
 
     GlProgram lit, colored, sky;
     std::array<GpuMesh, 5> meshes;
-    GLuint dynamicVao = 0, dynamicVbo = 0, emptyVao = 0;
-    int uModel = -1, uNormalMat = -1, uColor = -1;
+    GLuint dynamicVao = 0, dynamicVbo = 0, emptyVao = 0, instanceVbo = 0;
     std::vector<ColorVertex> scratch;
-    struct Item {
-        const MeshRenderer* renderer;
-        Mat4 model;
+    // Opaque instances grouped by mesh, then see-through ones far to near.
+    std::array<std::vector<Instance>, 5> opaque;
+    struct Blended {
+        PrimitiveMesh mesh;
+        Instance instance;
         float depth;
     };
-    std::vector<Item> transparent;
+    std::vector<Blended> blended;
+    std::vector<Instance> upload;
 };
 
 SceneRenderer::SceneRenderer(World& world) : world_(world), gl_(std::make_unique<Gl>(world.log())) {}
@@ -228,25 +261,45 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
 
-    if (firstCamera) {
-        gl.sky.Use();
-        gl.sky.Set("uInvViewProj", viewProj.Inverse());
-        gl.sky.Set("uEye", eye);
-        gl.sky.Set("uTop", Rgb(light.skyTop));
-        gl.sky.Set("uHorizon", Rgb(light.skyHorizon));
-        gl.sky.Set("uGround", Rgb(light.ground));
-        glDepthMask(GL_FALSE);
-        glBindVertexArray(gl.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glDepthMask(GL_TRUE);
-        ++stats_.drawCalls;
-    }
-
     // The world is left-handed and eye space right-handed: the mirror flips the winding, so
     // faces that wind outward in the world arrive clockwise on screen.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+
+    for (auto& list : gl.opaque) list.clear();
+    gl.blended.clear();
+    for (const MeshRenderer* r : registry.meshes()) {
+        if (!r->visible() || !r->sharedMaterial) continue;
+        if (!(camera.cullingMask & (1u << (r->gameObject().layer & 31)))) continue;
+        const Transform& t = r->transform();
+        Vec3 scale = t.lossyScale();
+        const GpuMesh& mesh = gl.meshes[static_cast<size_t>(r->mesh)];
+        Mat4 model = Mat4::TRS(t.position(), t.rotation(), scale);
+        float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        Vec3 centre = model.MultiplyPoint3x4(mesh.centre);
+        if (!frustum.IntersectsSphere(centre, mesh.radius * maxScale)) {
+            ++stats_.meshesCulled;
+            continue;
+        }
+        Instance instance{model, r->sharedMaterial->color};
+        if (instance.color.a < 0.999f)
+            gl.blended.push_back({r->mesh, instance, (centre - eye).SqrMagnitude()});
+        else
+            gl.opaque[static_cast<size_t>(r->mesh)].push_back(instance);
+        ++stats_.meshesDrawn;
+    }
+    std::sort(gl.blended.begin(), gl.blended.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+
+    // One upload for the frame: the opaque groups, then the blended ones in their order.
+    gl.upload.clear();
+    for (const auto& list : gl.opaque) gl.upload.insert(gl.upload.end(), list.begin(), list.end());
+    for (const auto& b : gl.blended) gl.upload.push_back(b.instance);
+    if (!gl.upload.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.upload.size() * sizeof(Instance)),
+                     gl.upload.data(), GL_STREAM_DRAW);
+    }
 
     gl.lit.Use();
     gl.lit.Set("uViewProj", viewProj);
@@ -256,57 +309,40 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     gl.lit.Set("uEye", eye);
     gl.lit.Set("uFogColor", fogColor);
     gl.lit.Set("uFog", fog);
-
-    gl.transparent.clear();
-    int boundVao = -1;
-    for (const MeshRenderer* r : registry.meshes()) {
-        if (!r->visible() || !r->sharedMaterial) continue;
-        if (!(camera.cullingMask & (1u << (r->gameObject().layer & 31)))) continue;
-        const Transform& t = r->transform();
-        Vec3 scale = t.lossyScale();
-        const GpuMesh& mesh = gl.meshes[static_cast<size_t>(r->mesh)];
-        Mat4 model = Mat4::TRS(t.position(), t.rotation(), scale);
-        float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        if (!frustum.IntersectsSphere(model.MultiplyPoint3x4(mesh.centre), mesh.radius * maxScale)) {
-            ++stats_.meshesCulled;
-            continue;
-        }
-        const Color color = r->sharedMaterial->color;
-        if (color.a < 0.999f) {
-            gl.transparent.push_back({r, model, (model.MultiplyPoint3x4(mesh.centre) - eye).SqrMagnitude()});
-            continue;
-        }
-        if (boundVao != static_cast<int>(r->mesh)) {
-            glBindVertexArray(mesh.vao);
-            boundVao = static_cast<int>(r->mesh);
-        }
-        GlProgram::Set(gl.uModel, model);
-        Vec3 inv{scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0, scale.z != 0 ? 1 / scale.z : 0};
-        GlProgram::Set3x3(gl.uNormalMat, Mat4::Rotate(t.rotation()) * Mat4::Scale(inv));
-        GlProgram::Set(gl.uColor, color);
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    size_t offset = 0;
+    for (size_t kind = 0; kind < gl.opaque.size(); ++kind) {
+        size_t n = gl.opaque[kind].size();
+        if (n == 0) continue;
+        gl.DrawInstances(gl.meshes[kind], offset, n);
+        offset += n;
         ++stats_.drawCalls;
-        ++stats_.meshesDrawn;
+    }
+
+    // The sky after the opaque meshes, so only the pixels they left open are shaded.
+    if (firstCamera) {
+        gl.sky.Use();
+        gl.sky.Set("uInvViewProj", viewProj.Inverse());
+        gl.sky.Set("uEye", eye);
+        gl.sky.Set("uTop", Rgb(light.skyTop));
+        gl.sky.Set("uHorizon", Rgb(light.skyHorizon));
+        gl.sky.Set("uGround", Rgb(light.ground));
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(gl.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        ++stats_.drawCalls;
     }
 
     // See-through meshes last, far to near, blended over what is behind them.
-    std::sort(gl.transparent.begin(), gl.transparent.end(),
-              [](const auto& a, const auto& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& item : gl.transparent) {
-        const GpuMesh& mesh = gl.meshes[static_cast<size_t>(item.renderer->mesh)];
-        glBindVertexArray(mesh.vao);
-        const Transform& t = item.renderer->transform();
-        Vec3 s = t.lossyScale();
-        Vec3 inv{s.x != 0 ? 1 / s.x : 0, s.y != 0 ? 1 / s.y : 0, s.z != 0 ? 1 / s.z : 0};
-        GlProgram::Set(gl.uModel, item.model);
-        GlProgram::Set3x3(gl.uNormalMat, Mat4::Rotate(t.rotation()) * Mat4::Scale(inv));
-        GlProgram::Set(gl.uColor, item.renderer->sharedMaterial->color);
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    if (!gl.blended.empty()) gl.lit.Use();
+    for (const auto& b : gl.blended) {
+        gl.DrawInstances(gl.meshes[static_cast<size_t>(b.mesh)], offset++, 1);
         ++stats_.drawCalls;
-        ++stats_.meshesDrawn;
     }
 
     // Lines and particles: camera-facing quads in one stream, blended, not culled.
