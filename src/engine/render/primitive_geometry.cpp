@@ -81,16 +81,12 @@ PrimitiveGeometry BuildPrimitive(PrimitiveMesh mesh) {
     switch (mesh) {
         case PrimitiveMesh::Box:
             Box(g);
-            g.boundsMin = {-0.5f, -0.5f, -0.5f};
-            g.boundsMax = {0.5f, 0.5f, 0.5f};
             break;
         case PrimitiveMesh::Sphere:
             Revolve(g, kRings, [](float t) {
                 float phi = kPi * (t - 0.5f);
                 return ProfilePoint{0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
             });
-            g.boundsMin = {-0.5f, -0.5f, -0.5f};
-            g.boundsMax = {0.5f, 0.5f, 0.5f};
             break;
         case PrimitiveMesh::Capsule:
             // Two hemispheres of radius 0.5 joined by a 1 m tall side: 2 m in all.
@@ -104,15 +100,11 @@ PrimitiveGeometry BuildPrimitive(PrimitiveMesh mesh) {
                 float phi = kPi * 0.5f * ((r - static_cast<float>(half) - 1.0f) / static_cast<float>(half));
                 return ProfilePoint{0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
             });
-            g.boundsMin = {-0.5f, -1.0f, -0.5f};
-            g.boundsMax = {0.5f, 1.0f, 0.5f};
             break;
         case PrimitiveMesh::Cylinder:
             Revolve(g, 1, [](float t) { return ProfilePoint{0.5f, 2 * t - 1, 1, 0}; });
             Disc(g, 1, 0.5f, true);
             Disc(g, -1, 0.5f, false);
-            g.boundsMin = {-0.5f, -1.0f, -0.5f};
-            g.boundsMax = {0.5f, 1.0f, 0.5f};
             break;
         case PrimitiveMesh::Plane: {
             Vec3 n{0, 1, 0};
@@ -121,12 +113,24 @@ PrimitiveGeometry BuildPrimitive(PrimitiveMesh mesh) {
             uint32_t c = Add(g, {5, 0, 5}, n);
             uint32_t d = Add(g, {-5, 0, 5}, n);
             g.indices.insert(g.indices.end(), {a, d, c, a, c, b});
-            g.boundsMin = {-5, 0, -5};
-            g.boundsMax = {5, 0, 5};
             break;
         }
     }
+    PrimitiveBounds b = BoundsOf(mesh);
+    g.boundsMin = b.min;
+    g.boundsMax = b.max;
     return g;
+}
+
+PrimitiveBounds BoundsOf(PrimitiveMesh mesh) {
+    switch (mesh) {
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Sphere: return {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+        case PrimitiveMesh::Capsule:
+        case PrimitiveMesh::Cylinder: return {{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}};
+        case PrimitiveMesh::Plane: return {{-5, 0, -5}, {5, 0, 5}};
+    }
+    return {};
 }
 
 }  // namespace engine

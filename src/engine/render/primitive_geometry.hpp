@@ -24,4 +24,11 @@ struct PrimitiveGeometry {
 
 PrimitiveGeometry BuildPrimitive(PrimitiveMesh mesh);
 
+struct PrimitiveBounds {
+    Vec3 min;
+    Vec3 max;
+};
+// The same bounds as the built geometry, without building it.
+PrimitiveBounds BoundsOf(PrimitiveMesh mesh);
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/primitive_geometry.hpp"
+#include "engine/render/render_list.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/scene/world.hpp"
@@ -117,16 +118,9 @@ struct ColorVertex {
     Color color;
 };
 
-struct Instance {
-    Mat4 model;
-    Color color;
-};
-
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
-    Vec3 centre;
-    float radius = 0;
 };
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
@@ -184,8 +178,6 @@ struct SceneRenderer::Gl {
                               reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glBindVertexArray(0);
         m.count = static_cast<GLsizei>(g.indices.size());
-        m.centre = (g.boundsMin + g.boundsMax) * 0.5f;
-        m.radius = ((g.boundsMax - g.boundsMin) * 0.5f).Magnitude();
     }
 
     // Draws `count` instances of a mesh from the instance buffer, starting at instance `first`.
@@ -193,16 +185,16 @@ struct SceneRenderer::Gl {
     void DrawInstances(const GpuMesh& mesh, size_t first, size_t count) {
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        auto base = static_cast<uintptr_t>(first * sizeof(Instance));
+        auto base = static_cast<uintptr_t>(first * sizeof(MeshInstance));
         for (GLuint c = 0; c < 4; ++c) {
             glEnableVertexAttribArray(2 + c);
-            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                                   reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
             glVertexAttribDivisor(2 + c, 1);
         }
         glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
         glVertexAttribDivisor(6, 1);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     }
@@ -221,15 +213,8 @@ struct SceneRenderer::Gl {
     std::array<GpuMesh, 5> meshes;
     GLuint dynamicVao = 0, dynamicVbo = 0, emptyVao = 0, instanceVbo = 0;
     std::vector<ColorVertex> scratch;
-    // Opaque instances grouped by mesh, then see-through ones far to near.
-    std::array<std::vector<Instance>, 5> opaque;
-    struct Blended {
-        PrimitiveMesh mesh;
-        Instance instance;
-        float depth;
-    };
-    std::vector<Blended> blended;
-    std::vector<Instance> upload;
+    RenderList list;
+    std::vector<MeshInstance> upload;
 };
 
 SceneRenderer::SceneRenderer(World& world) : world_(world), gl_(std::make_unique<Gl>(world.log())) {}
@@ -267,37 +252,18 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    for (auto& list : gl.opaque) list.clear();
-    gl.blended.clear();
-    for (const MeshRenderer* r : registry.meshes()) {
-        if (!r->visible() || !r->sharedMaterial) continue;
-        if (!(camera.cullingMask & (1u << (r->gameObject().layer & 31)))) continue;
-        const Transform& t = r->transform();
-        Vec3 scale = t.lossyScale();
-        const GpuMesh& mesh = gl.meshes[static_cast<size_t>(r->mesh)];
-        Mat4 model = Mat4::TRS(t.position(), t.rotation(), scale);
-        float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        Vec3 centre = model.MultiplyPoint3x4(mesh.centre);
-        if (!frustum.IntersectsSphere(centre, mesh.radius * maxScale)) {
-            ++stats_.meshesCulled;
-            continue;
-        }
-        Instance instance{model, r->sharedMaterial->color};
-        if (instance.color.a < 0.999f)
-            gl.blended.push_back({r->mesh, instance, (centre - eye).SqrMagnitude()});
-        else
-            gl.opaque[static_cast<size_t>(r->mesh)].push_back(instance);
-        ++stats_.meshesDrawn;
-    }
-    std::sort(gl.blended.begin(), gl.blended.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    RenderList& list = gl.list;
+    CollectMeshes(registry, camera, list);
+    stats_.meshesDrawn += list.visible();
+    stats_.meshesCulled += list.culled;
 
     // One upload for the frame: the opaque groups, then the blended ones in their order.
     gl.upload.clear();
-    for (const auto& list : gl.opaque) gl.upload.insert(gl.upload.end(), list.begin(), list.end());
-    for (const auto& b : gl.blended) gl.upload.push_back(b.instance);
+    for (const auto& group : list.opaque) gl.upload.insert(gl.upload.end(), group.begin(), group.end());
+    for (const auto& b : list.blended) gl.upload.push_back(b.instance);
     if (!gl.upload.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.upload.size() * sizeof(Instance)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.upload.size() * sizeof(MeshInstance)),
                      gl.upload.data(), GL_STREAM_DRAW);
     }
 
@@ -310,8 +276,8 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     gl.lit.Set("uFogColor", fogColor);
     gl.lit.Set("uFog", fog);
     size_t offset = 0;
-    for (size_t kind = 0; kind < gl.opaque.size(); ++kind) {
-        size_t n = gl.opaque[kind].size();
+    for (size_t kind = 0; kind < list.opaque.size(); ++kind) {
+        size_t n = list.opaque[kind].size();
         if (n == 0) continue;
         gl.DrawInstances(gl.meshes[kind], offset, n);
         offset += n;
@@ -339,8 +305,8 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (!gl.blended.empty()) gl.lit.Use();
-    for (const auto& b : gl.blended) {
+    if (!list.blended.empty()) gl.lit.Use();
+    for (const auto& b : list.blended) {
         gl.DrawInstances(gl.meshes[static_cast<size_t>(b.mesh)], offset++, 1);
         ++stats_.drawCalls;
     }
