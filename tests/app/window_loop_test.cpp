@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "content/demo_panel.hpp"
 #include "content/demo_scene.hpp"
+#include "engine/platform/ads_sdk.hpp"
+#include "engine/render/ads_overlay.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -45,6 +48,23 @@ protected:
         Rect r = go->GetComponent<RectTransform>()->screenRect();
         float h = static_cast<float>(world.Service<Screen>().height);
         return {static_cast<int>(r.x + r.width * u), static_cast<int>(h - (r.y + r.height * v))};
+    }
+
+    static void Key(Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+
+    void Click(SDL_Point p) {
+        Mouse(SDL_MOUSEMOTION, p);
+        Mouse(SDL_MOUSEBUTTONDOWN, p);
+        Frames(1);
+        Mouse(SDL_MOUSEBUTTONUP, p);
+        Frames(2);
     }
 
     static void Mouse(Uint32 type, SDL_Point p) {
@@ -101,4 +121,42 @@ TEST_F(WindowLoopTest, ADragMovesTheSlider) {
     Frames(1);
     EXPECT_NEAR(slider->normalizedValue(), 0.9f, 0.02f);
     EXPECT_NE(slider->value(), before);
+}
+
+TEST_F(WindowLoopTest, AFullScreenAdTakesTapsUntilItsCloseControlIsPressed) {
+    auto& ads = world.Service<AdsSdk>();
+    ads.settings.initDelay = 0;
+    ads.settings.loadDelay = 0;
+    ads.Initialize("test-key", AdKind::Interstitial);
+    Frames(3);
+    ASSERT_TRUE(ads.IsLoaded(AdKind::Interstitial));
+    int closed = 0;
+    ads.interstitialClosed.Subscribe([&] { ++closed; });
+    ASSERT_TRUE(ads.ShowInterstitial());
+    Frames(2);
+
+    auto* panel = world.FindObjectOfType<content::DemoPanel>();
+    Click(At(content::kDemoButtonName, 0.5f, 0.5f));
+    EXPECT_EQ(panel->clicks, 0) << "the ad covers the button";
+    EXPECT_TRUE(ads.interstitialShowing());
+
+    Vec2 min, max;
+    AdsOverlay::CloseBox(world.Service<Screen>().size(), min, max);
+    Click({static_cast<int>((min.x + max.x) / 2), static_cast<int>((min.y + max.y) / 2)});
+    EXPECT_FALSE(ads.interstitialShowing());
+    EXPECT_EQ(closed, 1);
+
+    Click(At(content::kDemoButtonName, 0.5f, 0.5f));
+    EXPECT_EQ(panel->clicks, 1) << "taps reach the game again";
+}
+
+TEST_F(WindowLoopTest, F12WritesAScreenshotWithTheOverlayShown) {
+    world.Service<Display>().SetOverlayVisible(true);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_F12);
+    Key(SDL_KEYUP, SDL_SCANCODE_F12);
+    Frames(2);
+    const std::string& path = world.Service<Display>().lastScreenshot();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::path(tw.dir));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
