@@ -34,7 +34,8 @@ bool ReadNumber(const Json& object, const char* name, float& out) {
     return true;
 }
 
-bool ReadVector(const Json& record, const char* name, std::initializer_list<std::pair<const char*, float*>> members) {
+bool ReadVector(const Json& record, const char* name,
+                std::initializer_list<std::pair<const char*, float*>> members) {
     auto it = record.find(name);
     if (it == record.end()) return true;
     if (!it->is_object()) return false;
@@ -50,7 +51,8 @@ std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper) {
     for (const MemeObjectData& d : wrapper.objects) {
         Json record;
         record["prefabName"] = d.prefabName;
-        record["position"] = {{"x", Widen(d.position.x)}, {"y", Widen(d.position.y)}, {"z", Widen(d.position.z)}};
+        record["position"] = {
+            {"x", Widen(d.position.x)}, {"y", Widen(d.position.y)}, {"z", Widen(d.position.z)}};
         record["rotation"] = {{"x", Widen(d.rotation.x)},
                               {"y", Widen(d.rotation.y)},
                               {"z", Widen(d.rotation.z)},
@@ -80,7 +82,8 @@ std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, st
         std::string where = "record " + std::to_string(i);
         if (!record.is_object()) return fail(where + " is not an object");
         auto name = record.find("prefabName");
-        if (name == record.end() || !name->is_string()) return fail(where + " has no \"prefabName\" text");
+        if (name == record.end() || !name->is_string())
+            return fail(where + " has no \"prefabName\" text");
         MemeObjectData d;
         d.prefabName = name->get<std::string>();
         auto& p = d.position;

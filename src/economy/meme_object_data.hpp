@@ -29,6 +29,7 @@ std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper);
 // The records of a file of the documented form; otherwise nothing, with the reason in `error`.
 // Unknown members are ignored; a record without "prefabName" (or with a wrong type) makes the
 // file malformed, so a damaged file is never half-restored.
-std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, std::string* error = nullptr);
+std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text,
+                                                     std::string* error = nullptr);
 
 }  // namespace game

@@ -15,7 +15,8 @@ namespace {
 
 template <class T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& r) { return r.get() == item; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Ref<T>& r) { return r.get() == item; });
 }
 
 template <class T>
@@ -32,12 +33,12 @@ MovingObject* UnitOf(engine::GameObject& object) {
 
 std::map<int, std::pair<std::string, std::string>> TargetPointManager::DefaultRequiredMemes() {
     return {
-        {0, {"Tung", "TripiTropa"}},        {1, {"Boneca", "Brr"}},
-        {2, {"Trulimero", "ChimpBanan"}},   {3, {"Glorbo", "Ballerina"}},
-        {4, {"Frigo", "OrangAnanas"}},      {5, {"BombCroco", "BananDolphin"}},
-        {6, {"BombGus", "Glorbo"}},         {7, {"Cocofanto", "Frigo"}},
-        {8, {"Tralalero", "BombCroco"}},    {9, {"Odin", "Cocofanto"}},
-        {10, {"Sarturnita", "Tralalero"}},  {11, {"Tralalero", "Odin"}},
+        {0, {"Tung", "TripiTropa"}},       {1, {"Boneca", "Brr"}},
+        {2, {"Trulimero", "ChimpBanan"}},  {3, {"Glorbo", "Ballerina"}},
+        {4, {"Frigo", "OrangAnanas"}},     {5, {"BombCroco", "BananDolphin"}},
+        {6, {"BombGus", "Glorbo"}},        {7, {"Cocofanto", "Frigo"}},
+        {8, {"Tralalero", "BombCroco"}},   {9, {"Odin", "Cocofanto"}},
+        {10, {"Sarturnita", "Tralalero"}}, {11, {"Tralalero", "Odin"}},
         {12, {"BombCroco", "Sarturnita"}},
     };
 }
@@ -111,7 +112,8 @@ engine::GameObject* TargetPointManager::OccupantOf(const engine::Transform* poin
 engine::Transform* TargetPointManager::GetFreePoint(MovingObject* requestingObject) {
     // A meme gets its own slot back, even though that slot is still marked occupied.
     if (requestingObject)
-        if (engine::Transform* own = requestingObject->pointHouse.get(); IsActiveSlot(own)) return own;
+        if (engine::Transform* own = requestingObject->pointHouse.get(); IsActiveSlot(own))
+            return own;
 
     for (const auto& ref : activePoints) {
         engine::Transform* slot = ref.get();
@@ -122,7 +124,8 @@ engine::Transform* TargetPointManager::GetFreePoint(MovingObject* requestingObje
     if (isPlayerHouse()) return nullptr;
 
     // A full rival house makes room by evicting the meme on its first slot.
-    auto first = std::find_if(activePoints.begin(), activePoints.end(), [](const auto& r) { return r.get(); });
+    auto first = std::find_if(activePoints.begin(), activePoints.end(),
+                              [](const auto& r) { return r.get(); });
     if (first == activePoints.end()) return nullptr;
     engine::Transform* slot = first->get();
     SlotKey key = slot->gameObject().handle();
@@ -136,7 +139,8 @@ engine::Transform* TargetPointManager::GetFreePoint(MovingObject* requestingObje
     return slot;
 }
 
-void TargetPointManager::OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject) {
+void TargetPointManager::OccupyPoint(engine::Transform* point,
+                                     engine::GameObject* occupyingObject) {
     if (!point) return;
     SlotKey key = point->gameObject().handle();
     pointOccupancy[key] = true;
@@ -188,8 +192,10 @@ void TargetPointManager::PointMoveVideo() {
         return;
     }
     engine::Transform* place = pointsVideo[static_cast<size_t>(std::max(numSlot, 0))].get();
-    if (trigger && place) trigger->transform().SetPosition(place->position());
-    else if (trigger) world().log().Warning("TargetPointManager: no video-slot place " + std::to_string(numSlot));
+    if (trigger && place)
+        trigger->transform().SetPosition(place->position());
+    else if (trigger)
+        world().log().Warning("TargetPointManager: no video-slot place " + std::to_string(numSlot));
     if (engine::Collider* col = colTriggerVideo.get()) col->SetEnabled(true);
 }
 
@@ -212,7 +218,8 @@ void TargetPointManager::OnRewardedSlot(bool success) {
     size_t next = activePoints.size();
     engine::Transform* slot = next < allPoints.size() ? allPoints[next].get() : nullptr;
     if (!slot) {
-        world().log().Error("TargetPointManager: no slot " + std::to_string(next) + " in allPoints");
+        world().log().Error("TargetPointManager: no slot " + std::to_string(next) +
+                            " in allPoints");
         return;
     }
     AddActiveSlot(*slot);
@@ -227,13 +234,17 @@ void TargetPointManager::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
     if (object.tag != MovingObject::kTagTransit) return;
     MovingObject* unit = object.GetComponentInParent<MovingObject>();
-    if (unit && unit->numStealPerson == numHousePerson) unit->StealHouse(&transform(), numHousePerson);
+    if (unit && unit->numStealPerson == numHousePerson)
+        unit->StealHouse(&transform(), numHousePerson);
 }
 
 bool TargetPointManager::Invoke(std::string_view operation) {
-    if (operation == "DeleteSave") DeleteSave();
-    else if (operation == "BuySlotPointWithAd") BuySlotPointWithAd();
-    else return false;
+    if (operation == "DeleteSave")
+        DeleteSave();
+    else if (operation == "BuySlotPointWithAd")
+        BuySlotPointWithAd();
+    else
+        return false;
     return true;
 }
 
@@ -241,7 +252,8 @@ void TargetPointManager::SeatClone(const engine::Template& tmpl, engine::Transfo
     engine::GameObject& clone = world().Instantiate(tmpl, slot.position(), slot.rotation());
     MovingObject* unit = UnitOf(clone);
     if (!unit) {
-        world().log().Warning("TargetPointManager: template " + tmpl.name() + " has no MovingObject");
+        world().log().Warning("TargetPointManager: template " + tmpl.name() +
+                              " has no MovingObject");
         world().Destroy(clone);
         return;
     }
@@ -260,7 +272,8 @@ void TargetPointManager::LoadBotMeme() {
     int n = _random.Range(2, maxPoints);
     if (activePoints.empty()) return;
     for (int i = 0; i < n; ++i) {
-        const engine::Template& tmpl = memeTemplates[static_cast<size_t>(_random.Range(0, static_cast<int>(memeTemplates.size())))];
+        const engine::Template& tmpl = memeTemplates[static_cast<size_t>(
+            _random.Range(0, static_cast<int>(memeTemplates.size())))];
         if (!tmpl) continue;
         engine::Transform* slot = GetFreePoint(nullptr);
         if (!slot) return;

@@ -33,7 +33,7 @@ class ManagerUI;
 class ButtonHouse;
 
 class TargetPointManager : public engine::Behaviour {
-public:
+  public:
     using MemeObjectData = game::MemeObjectData;
     using MemeObjectDataWrapper = game::MemeObjectDataWrapper;
     // Slots are keyed by their object's handle, so a destroyed slot never aliases a new one.
@@ -133,7 +133,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     bool Invoke(std::string_view operation) override;
 
-private:
+  private:
     void OnRewardedSlot(bool success);
     void AddActiveSlot(engine::Transform& slot);
     // Clones `tmpl` seated on `slot` as this house's meme.

@@ -29,7 +29,8 @@ void TargetPointManager::SaveMemeObjects() {
     // Without a data folder the base lives in memory only, like the save store.
     if (const std::string& path = MemeFilePath(); !path.empty()) {
         engine::FileResult written = engine::WriteFileAtomic(path, WriteMemeObjects(wrapper));
-        if (!written.ok) world().log().Error("Meme file " + path + " not written: " + written.message);
+        if (!written.ok)
+            world().log().Error("Meme file " + path + " not written: " + written.message);
     }
     JsonSaveSystem::SetInt(world(), "Rebirth", rebirthStages);
 }
@@ -66,7 +67,8 @@ void TargetPointManager::MoveMemeFileAside(const std::string& reason) {
     // The player's only copy of the base: move it away so the next write cannot destroy it.
     engine::FileResult kept = engine::KeepAside(savePath);
     world().log().Error("Meme file " + savePath + " is damaged (" + reason + "); " +
-                        (kept.ok ? "kept as " + kept.value : kept.message) + ", the base starts empty");
+                        (kept.ok ? "kept as " + kept.value : kept.message) +
+                        ", the base starts empty");
 }
 
 void TargetPointManager::DeleteSave() {

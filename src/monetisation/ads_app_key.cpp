@@ -28,8 +28,9 @@ bool Accept(engine::World& world, const std::string& key, const std::string& sou
 }  // namespace
 
 bool IsWellFormedAdsAppKey(const std::string& key) {
-    return key.size() == 48 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return key.size() == 48 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string ResolveAdsAppKey(engine::World& world, const std::string& fallback) {
@@ -41,8 +42,10 @@ std::string ResolveAdsAppKey(engine::World& world, const std::string& fallback) 
         std::string path = (std::filesystem::path(world.dataDir()) / kAdsAppKeyFileName).string();
         if (engine::FileExists(path)) {
             engine::FileResult read = engine::ReadFile(path);
-            if (!read.ok) world.log().Warning("Ads application key file not read: " + read.message);
-            else if (std::string key = Trim(read.value); Accept(world, key, path)) return key;
+            if (!read.ok)
+                world.log().Warning("Ads application key file not read: " + read.message);
+            else if (std::string key = Trim(read.value); Accept(world, key, path))
+                return key;
         }
     }
     return fallback;

@@ -19,7 +19,8 @@ struct AdsManagerSlot {
 };
 
 template <class... Args>
-std::function<void()> Subscribe(engine::AdEvent<Args...>& event, typename engine::AdEvent<Args...>::Handler handler) {
+std::function<void()> Subscribe(engine::AdEvent<Args...>& event,
+                                typename engine::AdEvent<Args...>::Handler handler) {
     int token = event.Subscribe(std::move(handler));
     return [&event, token] { event.Unsubscribe(token); };
 }
@@ -35,7 +36,9 @@ AdsManager* AdsManager::Instance(engine::World& world) {
     return slot ? slot->live.get() : nullptr;
 }
 
-engine::AdsSdk& AdsManager::Sdk() { return world().Service<engine::AdsSdk>(); }
+engine::AdsSdk& AdsManager::Sdk() {
+    return world().Service<engine::AdsSdk>();
+}
 
 void AdsManager::Awake() {
     auto& slot = world().Service<AdsManagerSlot>();
@@ -87,10 +90,12 @@ void AdsManager::Start() {
     sdk.MuteVideosWhenCallsMuted(true);
     sdk.SetSmartBanners(false);
     sdk.SetAutoCache(engine::AdKind::RewardedVideo, true);
-    unsubscribeInit_ = Subscribe(sdk.initializationFinished,
-                                 [this](const std::vector<std::string>& errors) { OnInitializationFinished(errors); });
+    unsubscribeInit_ = Subscribe(
+        sdk.initializationFinished,
+        [this](const std::vector<std::string>& errors) { OnInitializationFinished(errors); });
     appKey = ResolveAdsAppKey(world(), appKey);
-    sdk.Initialize(appKey, engine::AdKind::Interstitial | engine::AdKind::Banner | engine::AdKind::RewardedVideo);
+    sdk.Initialize(appKey, engine::AdKind::Interstitial | engine::AdKind::Banner |
+                               engine::AdKind::RewardedVideo);
 }
 
 void AdsManager::OnInitializationFinished(const std::vector<std::string>& errors) {
@@ -117,8 +122,8 @@ void AdsManager::OnEnable() {
         Subscribe(sdk.rewardedVideoClosed, [&w](bool) { w.log().Info("Rewarded video closed"); }),
         Subscribe(sdk.rewardedVideoFinished,
                   [&w](double amount, const std::string& currency) {
-                      w.log().Info("Rewarded video finished. Amount: " + engine::FormatGeneral(amount) +
-                                   ", Currency: " + currency);
+                      w.log().Info("Rewarded video finished. Amount: " +
+                                   engine::FormatGeneral(amount) + ", Currency: " + currency);
                   }),
         Log(w, sdk.rewardedVideoClicked, "Rewarded video clicked"),
         Log(w, sdk.rewardedVideoExpired, "Rewarded video expired"),
@@ -156,7 +161,9 @@ void AdsManager::OnInterstitialFailed() {
     _interstitialTimer = kInterstitialInterval;
 }
 
-void AdsManager::OnInterstitialShown() { world().log().Info("Interstitial shown"); }
+void AdsManager::OnInterstitialShown() {
+    world().log().Info("Interstitial shown");
+}
 
 void AdsManager::OnInterstitialClosed() {
     world().log().Info("Interstitial closed");

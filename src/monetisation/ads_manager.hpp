@@ -18,8 +18,9 @@ class AdsSdk;
 namespace game {
 
 class AdsManager : public engine::Behaviour {
-public:
-    static constexpr const char* kDefaultAppKey = "a1f04d92e6b35c7180d4f29a63e15b0c7d28f46a91c3e05b";
+  public:
+    static constexpr const char* kDefaultAppKey =
+        "a1f04d92e6b35c7180d4f29a63e15b0c7d28f46a91c3e05b";
     static constexpr float kInterstitialInterval = 60.0f;
     static constexpr float kCountdownSeconds = 3.0f;
     static constexpr float kBannerRetrySeconds = 10.0f;
@@ -59,7 +60,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     engine::AdsSdk& Sdk();
     void CreateCountdownCanvas();
     void OnSceneLoaded();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -18,7 +17,8 @@ TEST(MemeObjectData, WritesIndentedMembersInOrderAndReadsBack) {
 
     EXPECT_NE(text.find("\n    \"objects\""), std::string::npos) << text;
     // Members in the documented order, and floats in their short form.
-    size_t name = text.find("\"prefabName\""), pos = text.find("\"position\""), rot = text.find("\"rotation\"");
+    size_t name = text.find("\"prefabName\""), pos = text.find("\"position\""),
+           rot = text.find("\"rotation\"");
     EXPECT_LT(name, pos);
     EXPECT_LT(pos, rot);
     EXPECT_NE(text.find("0.1,"), std::string::npos) << text;

@@ -48,9 +48,13 @@ bool LogHas(engine::World& world, engine::LogLevel level, const std::string& par
     return false;
 }
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
-std::string MemeFile(const std::string& dir) { return dir + "/memeObjects.json"; }
+std::string MemeFile(const std::string& dir) {
+    return dir + "/memeObjects.json";
+}
 
 // The template names in the file, in order.
 std::vector<std::string> FileNames(const std::string& dir) {
@@ -75,8 +79,9 @@ MovingObject* UnitOn(const Base& base, size_t slot) {
 
 void AddAdsManager(engine::World& world) {
     world.BeginBuild();
-    world.CreateObject("Ads").AddComponent<AdsManager>().countdownTemplate =
-        engine::Template("Countdown", [](engine::World& w) -> engine::GameObject& { return w.CreateObject("Overlay"); });
+    world.CreateObject("Ads").AddComponent<AdsManager>().countdownTemplate = engine::Template(
+        "Countdown",
+        [](engine::World& w) -> engine::GameObject& { return w.CreateObject("Overlay"); });
     world.EndBuild();
 }
 
@@ -92,7 +97,7 @@ struct Restart {
 };
 
 class PlayerBase : public ::testing::Test {
-protected:
+  protected:
     TempWorld tw;
     engine::World& world = tw.world;
 
@@ -136,7 +141,8 @@ TEST_F(PlayerBase, EightVideoPurchasesThenTheNinthIsRefused) {
         EXPECT_EQ(JsonSaveSystem::GetInt(world, "NumSlot", -1), k);
         EXPECT_EQ(JsonSaveSystem::GetInt(world, "PointsHouse", -1), 5 + k);
         if (k < 8) {
-            EXPECT_EQ(base.videoTrigger->transform().position(), base.videoPlaces[static_cast<size_t>(k)]->position());
+            EXPECT_EQ(base.videoTrigger->transform().position(),
+                      base.videoPlaces[static_cast<size_t>(k)]->position());
             EXPECT_TRUE(base.videoCollider->enabled());
         }
     }
@@ -168,8 +174,8 @@ TEST_F(PlayerBase, StoredNumSlotOutsideItsRangeNeverIndexesPastThePlaces) {
         int numSlot;
         bool triggerShown;
     };
-    for (Case c : {Case{-3, 0, true}, Case{0, 0, true}, Case{5, 5, true}, Case{7, 7, true}, Case{8, 8, false},
-                   Case{12, 8, false}, Case{1 << 30, 8, false}}) {
+    for (Case c : {Case{-3, 0, true}, Case{0, 0, true}, Case{5, 5, true}, Case{7, 7, true},
+                   Case{8, 8, false}, Case{12, 8, false}, Case{1 << 30, 8, false}}) {
         SCOPED_TRACE(c.stored);
         TempWorld fresh;
         JsonSaveSystem::SetInt(fresh.world, "NumSlot", c.stored);
@@ -214,7 +220,8 @@ TEST_F(PlayerBase, SavedMemesAreRestoredOntoTheFirstSlotsInFileOrder) {
 }
 
 TEST_F(PlayerBase, RecordsThatFindNoTemplateOrNoSlotAreDropped) {
-    WriteText(MemeFile(tw.dir), FileOf({"Tung", "Ghost", "Brr", "Boneca", "Tung", "Brr", "Boneca"}));
+    WriteText(MemeFile(tw.dir),
+              FileOf({"Tung", "Ghost", "Brr", "Boneca", "Tung", "Brr", "Boneca"}));
     Base base = StartPlayerHouse(world);
     EXPECT_EQ(UnitOn(base, 0)->nameMeme, "Tung");
     EXPECT_EQ(UnitOn(base, 1)->nameMeme, "Brr");
@@ -222,12 +229,14 @@ TEST_F(PlayerBase, RecordsThatFindNoTemplateOrNoSlotAreDropped) {
     EXPECT_FALSE(base->HasFreePoints(free));
     EXPECT_EQ(free, 0);
     // Five slots: the last record found none.
-    EXPECT_EQ(FileNames(tw.dir), (std::vector<std::string>{"Tung", "Brr", "Boneca", "Tung", "Brr"}));
+    EXPECT_EQ(FileNames(tw.dir),
+              (std::vector<std::string>{"Tung", "Brr", "Boneca", "Tung", "Brr"}));
     EXPECT_EQ(base->GetFreePoint(nullptr), nullptr);
 }
 
 TEST_F(PlayerBase, DamagedMemeFileIsKeptAsideAndTheBaseStartsEmpty) {
-    const char* damaged[] = {"", "{\"objects\":[{\"prefabName\":\"Tung\"", "[1,2]", "{\"objects\":[{}]}"};
+    const char* damaged[] = {"", "{\"objects\":[{\"prefabName\":\"Tung\"", "[1,2]",
+                             "{\"objects\":[{}]}"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         TempWorld fresh;
@@ -250,7 +259,8 @@ TEST_F(PlayerBase, DamagedMemeFileIsKeptAsideAndTheBaseStartsEmpty) {
 TEST_F(PlayerBase, EveryChangeRewritesTheFileInTheOrderMemesJoined) {
     Base base = StartPlayerHouse(world);
     auto cat = Catalogue();
-    MovingObject& a = *world.Instantiate(cat[1], {1, 2, 3}, engine::Quat::Identity()).GetComponent<MovingObject>();
+    MovingObject& a = *world.Instantiate(cat[1], {1, 2, 3}, engine::Quat::Identity())
+                           .GetComponent<MovingObject>();
     MovingObject& b = *world.Instantiate(cat[2]).GetComponent<MovingObject>();
     // A bought meme reserves the third slot first and is saved while still walking.
     base->OccupyPoint(base.slot(2), &a.gameObject());
@@ -338,12 +348,14 @@ TEST_F(PlayerBase, DeleteSaveLeavesTheRunningGameAndTheNextStartIsFresh) {
 }
 
 TEST_F(PlayerBase, CarriedMemeOfThePlayersIsSeatedByTheHouseTrigger) {
-    Base rival = support::BuildBase(world, {.person = 2, .position = {50, 0, 0}, .videoSlot = false});
+    Base rival =
+        support::BuildBase(world, {.person = 2, .position = {50, 0, 0}, .videoSlot = false});
     Base mine = support::BuildBase(world, {.person = 1, .templates = Catalogue()});
     world.Step(kFrame);
     // A meme of the rival's, lifted by the player.
-    MovingObject& meme = *world.Instantiate(Catalogue()[2], rival.slot(0)->position(), engine::Quat::Identity())
-                              .GetComponent<MovingObject>();
+    MovingObject& meme =
+        *world.Instantiate(Catalogue()[2], rival.slot(0)->position(), engine::Quat::Identity())
+             .GetComponent<MovingObject>();
     meme.pointHouse = rival.slot(0);
     meme.ResetMeme(&rival->transform(), 2);
     rival->OccupyPoint(rival.slot(0), &meme.gameObject());
@@ -370,10 +382,12 @@ TEST_F(PlayerBase, HouseTriggerIgnoresOtherThievesAndOtherTags) {
         const char* tag;
         int thief;
     };
-    for (Case c : {Case{MovingObject::kTagTransit, 3}, Case{MovingObject::kTagRoad, 1}, Case{MovingObject::kTagSeated, 1}}) {
+    for (Case c : {Case{MovingObject::kTagTransit, 3}, Case{MovingObject::kTagRoad, 1},
+                   Case{MovingObject::kTagSeated, 1}}) {
         SCOPED_TRACE(c.tag);
-        MovingObject& meme = *world.Instantiate(Catalogue()[0], {0, 0, 30}, engine::Quat::Identity())
-                                  .GetComponent<MovingObject>();
+        MovingObject& meme =
+            *world.Instantiate(Catalogue()[0], {0, 0, 30}, engine::Quat::Identity())
+                 .GetComponent<MovingObject>();
         meme.gameObject().tag = c.tag;
         meme.numStealPerson = c.thief;
         meme.hasReachedTarget = true;  // stands still
@@ -388,7 +402,7 @@ TEST_F(PlayerBase, HouseTriggerIgnoresOtherThievesAndOtherTags) {
 }
 
 class RivalBase : public ::testing::Test {
-protected:
+  protected:
     TempWorld tw;
     engine::World& world = tw.world;
 };
@@ -399,10 +413,12 @@ TEST_F(RivalBase, NineStockingsOnFiveSlotsEndWithFiveMemesTheFirstReplacedFiveTi
     while (engine::Random(seed).Range(2, 13) != 9) ++seed;
 
     int built = 0;
-    engine::Template counted = MemeTemplateOf({.name = "Tung", .onBuild = [&built](engine::GameObject& g) {
-                                                   g.name = "Tung#" + std::to_string(built++);
-                                               }});
-    Base rival = support::BuildBase(world, {.person = 2, .templates = {counted}, .videoSlot = false});
+    engine::Template counted =
+        MemeTemplateOf({.name = "Tung", .onBuild = [&built](engine::GameObject& g) {
+                            g.name = "Tung#" + std::to_string(built++);
+                        }});
+    Base rival =
+        support::BuildBase(world, {.person = 2, .templates = {counted}, .videoSlot = false});
     rival->_random.Seed(seed);
     int prototypeBuilt = built;
     world.Step(kFrame);
@@ -413,7 +429,8 @@ TEST_F(RivalBase, NineStockingsOnFiveSlotsEndWithFiveMemesTheFirstReplacedFiveTi
     // Slots 2 to 5 kept the clones 2 to 5; the first slot holds the ninth.
     EXPECT_EQ(rival->OccupantOf(rival.slot(0))->name, "Tung#" + std::to_string(prototypeBuilt + 8));
     for (size_t i = 1; i < 5; ++i)
-        EXPECT_EQ(rival->OccupantOf(rival.slot(i))->name, "Tung#" + std::to_string(prototypeBuilt + i));
+        EXPECT_EQ(rival->OccupantOf(rival.slot(i))->name,
+                  "Tung#" + std::to_string(prototypeBuilt + i));
     for (size_t i = 0; i < 5; ++i) {
         MovingObject* unit = UnitOn(rival, i);
         EXPECT_EQ(unit->numPersonMeme, 2);
@@ -427,7 +444,8 @@ TEST_F(RivalBase, NineStockingsOnFiveSlotsEndWithFiveMemesTheFirstReplacedFiveTi
 }
 
 TEST_F(RivalBase, FullHouseEvictsTheMemeOnItsFirstSlot) {
-    Base rival = support::BuildBase(world, {.person = 2, .templates = Catalogue(), .videoSlot = false});
+    Base rival =
+        support::BuildBase(world, {.person = 2, .templates = Catalogue(), .videoSlot = false});
     world.Step(kFrame);
     // Stocking drew at least 2; fill the rest by hand.
     while (rival->objectsMeme.size() < 5) {
@@ -446,7 +464,8 @@ TEST_F(RivalBase, FullHouseEvictsTheMemeOnItsFirstSlot) {
 
 TEST_F(RivalBase, HouseWithoutTemplatesOrSlotsStocksNothing) {
     Base noTemplates = support::BuildBase(world, {.person = 2, .videoSlot = false});
-    Base noSlots = support::BuildBase(world, {.person = 3, .slotCount = 0, .templates = Catalogue(), .videoSlot = false});
+    Base noSlots = support::BuildBase(
+        world, {.person = 3, .slotCount = 0, .templates = Catalogue(), .videoSlot = false});
     world.Step(kFrame);
     EXPECT_TRUE(noTemplates->objectsMeme.empty());
     EXPECT_EQ(noTemplates->activeCount(), 5);

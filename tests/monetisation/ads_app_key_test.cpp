@@ -20,18 +20,22 @@ const std::string kFileKey = "fedcba9876543210fedcba9876543210fedcba9876543210";
 
 // Sets or clears the variable for one test and puts the old value back.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -62,7 +66,8 @@ TEST(AdsAppKey, SourcesInOrderMalformedOnesSkipped) {
         {"file, trimmed", std::nullopt, "  " + kFileKey + "\r\n", kFileKey, false},
         {"empty environment is unset", std::string(), kFileKey, kFileKey, false},
         {"malformed environment", "NOT-A-KEY-0123", kFileKey, kFileKey, true},
-        {"uppercase file", std::nullopt, "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF", def, true},
+        {"uppercase file", std::nullopt, "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF", def,
+         true},
         {"short file", std::nullopt, kFileKey.substr(1), def, true},
     };
     for (const Case& c : cases) {
@@ -72,7 +77,8 @@ TEST(AdsAppKey, SourcesInOrderMalformedOnesSkipped) {
         if (c.file) WriteKeyFile(tw.dir, *c.file);
         EXPECT_EQ(ResolveAdsAppKey(tw.world, def), c.expected);
         EXPECT_EQ(tw.world.log().Entries().empty(), !c.warns);
-        for (const std::string& key : {kEnvKey, kFileKey, def}) EXPECT_FALSE(LogMentions(tw.world, key));
+        for (const std::string& key : {kEnvKey, kFileKey, def})
+            EXPECT_FALSE(LogMentions(tw.world, key));
         if (c.env && !c.env->empty()) {
             EXPECT_FALSE(LogMentions(tw.world, *c.env));
         }

@@ -51,7 +51,7 @@ int CountLog(engine::World& world, const std::string& text) {
 }
 
 class AdsManagerTest : public ::testing::Test {
-protected:
+  protected:
     TempWorld tw;
     engine::World& world = tw.world;
     engine::AdsSdk& sdk = world.Service<engine::AdsSdk>();
@@ -63,12 +63,14 @@ TEST_F(AdsManagerTest, InterstitialCycleCountsDownShowsAndStartsAgain) {
     EXPECT_FALSE(ads.countdownInstance()->activeSelf());
     EXPECT_TRUE(ads.countdownInstance()->transform().IsChildOf(ads.transform()));
 
-    ASSERT_TRUE(RunUntil(world, [&] { return ads._isInterstitialReady; }, 10));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return ads._isInterstitialReady; }, 10));
     EXPECT_TRUE(ads._isSdkInitialized);
     EXPECT_EQ(CountLog(world, "Interstitial loaded"), 1);
 
     // Nothing before a minute of game time.
-    ASSERT_TRUE(RunUntil(world, [&] { return ads.isCountingDown(); }, 70));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return ads.isCountingDown(); }, 70));
     EXPECT_GE(world.time().time, 60.0);
     EXPECT_LT(world.time().time, 60.0 + 2 * kFrame);
     EXPECT_TRUE(ads.countdownInstance()->activeSelf());
@@ -88,13 +90,16 @@ TEST_F(AdsManagerTest, InterstitialCycleCountsDownShowsAndStartsAgain) {
     EXPECT_FALSE(ads.countdownInstance()->activeSelf());
     EXPECT_TRUE(sdk.interstitialShowing());
 
-    ASSERT_TRUE(RunUntil(world, [&] { return CountLog(world, "Interstitial shown") == 1; }, 1));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return CountLog(world, "Interstitial shown") == 1; }, 1));
     // The headless SDK closes the interstitial by itself after 5 s.
-    ASSERT_TRUE(RunUntil(world, [&] { return CountLog(world, "Interstitial closed") == 1; }, 10));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return CountLog(world, "Interstitial closed") == 1; }, 10));
     EXPECT_FALSE(ads._isInterstitialReady);
     EXPECT_GT(ads.interstitialTimer(), 59.9f);
     // A new one is asked for and arrives.
-    ASSERT_TRUE(RunUntil(world, [&] { return ads._isInterstitialReady; }, 5));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return ads._isInterstitialReady; }, 5));
     EXPECT_EQ(CountLog(world, "Interstitial loaded"), 2);
 }
 
@@ -107,7 +112,8 @@ TEST_F(AdsManagerTest, NothingAdvancesWhilePaused) {
     EXPECT_EQ(ads.interstitialTimer(), timer);
 
     world.time().timeScale = 1;
-    ASSERT_TRUE(RunUntil(world, [&] { return ads.isCountingDown(); }, 40));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return ads.isCountingDown(); }, 40));
     world.Run(1.5, kFrame);
     float left = ads.countdownTime();
     std::string text = ads.countdownText()->text;
@@ -120,7 +126,8 @@ TEST_F(AdsManagerTest, NothingAdvancesWhilePaused) {
     EXPECT_FALSE(sdk.interstitialShowing());
 
     world.time().timeScale = 1;
-    ASSERT_TRUE(RunUntil(world, [&] { return !ads.isCountingDown(); }, 3));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return !ads.isCountingDown(); }, 3));
     EXPECT_TRUE(sdk.interstitialShowing());
 }
 
@@ -133,7 +140,8 @@ TEST_F(AdsManagerTest, FailedLoadResetsTheTimerEvenAfterItRanDown) {
     EXPECT_LE(ads.interstitialTimer(), 0.0f);
     EXPECT_FALSE(ads.isCountingDown());
 
-    ASSERT_TRUE(RunUntil(world, [&] { return CountLog(world, "Interstitial failed to load") == 1; }, 15));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return CountLog(world, "Interstitial failed to load") == 1; }, 15));
     EXPECT_FALSE(ads._isInterstitialReady);
     EXPECT_GT(ads.interstitialTimer(), 59.9f);
     EXPECT_FALSE(ads.isCountingDown());
@@ -170,7 +178,8 @@ TEST_F(AdsManagerTest, FailedBannerIsAskedForAgainEveryTenSecondsWhileWanted) {
     EXPECT_FALSE(sdk.bannerVisible());
 
     sdk.settings.failureRate = 0;
-    ASSERT_TRUE(RunUntil(world, [&] { return sdk.bannerVisible(); }, 13));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return sdk.bannerVisible(); }, 13));
     EXPECT_EQ(CountLog(world, "Banner loaded"), 1);
     EXPECT_FALSE(ads.shouldShowBanner());
     EXPECT_EQ(sdk.bannerPosition(), engine::BannerPosition::Top);
@@ -181,7 +190,8 @@ TEST_F(AdsManagerTest, FailedBannerIsAskedForAgainEveryTenSecondsWhileWanted) {
 
 TEST_F(AdsManagerTest, BannerHideAndDestroyWaitForInitialisation) {
     AdsManager& ads = MakeManager(world);
-    ASSERT_TRUE(RunUntil(world, [&] { return sdk.bannerVisible(); }, 5));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return sdk.bannerVisible(); }, 5));
     ads.HideBanner();
     EXPECT_FALSE(sdk.bannerVisible());
     ads.ShowBannerTop();
@@ -196,7 +206,8 @@ TEST_F(AdsManagerTest, SecondManagerRemovesItselfAndLeavesTheFirstWorking) {
     EXPECT_FALSE(second);
     EXPECT_EQ(AdsManager::Instance(world), &first);
     world.Step(kFrame);
-    ASSERT_TRUE(RunUntil(world, [&] { return first._isInterstitialReady; }, 5));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return first._isInterstitialReady; }, 5));
     // One subscriber: each event is logged once.
     EXPECT_EQ(CountLog(world, "Interstitial loaded"), 1);
 
@@ -221,7 +232,8 @@ TEST_F(AdsManagerTest, OverlaySurvivesSceneLoads) {
 
 TEST_F(AdsManagerTest, WithoutCountdownTemplateInterstitialsNeverAppear) {
     AdsManager& ads = MakeManager(world, /*withTemplate=*/false);
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "AdsManager: the countdown template is not assigned"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                     "AdsManager: the countdown template is not assigned"));
     world.Run(61, kFrame);
     EXPECT_TRUE(ads._isInterstitialReady);
     EXPECT_FALSE(ads.isCountingDown());

@@ -81,7 +81,8 @@ struct Base {
 inline Base BuildBase(engine::World& world, const BaseSpec& spec) {
     world.BeginBuild();
     Base out;
-    engine::GameObject& house = world.CreateObject(spec.person == 1 ? "PlayerHouse" : "House" + std::to_string(spec.person));
+    engine::GameObject& house = world.CreateObject(
+        spec.person == 1 ? "PlayerHouse" : "House" + std::to_string(spec.person));
     house.tag = "TargetHouse";
     house.transform().SetPosition(spec.position);
     auto& base = house.AddComponent<game::TargetPointManager>();
@@ -95,7 +96,8 @@ inline Base BuildBase(engine::World& world, const BaseSpec& spec) {
     out.manager = base;
     out.trigger = trigger;
     for (int i = 0; i < spec.slotCount; ++i) {
-        engine::GameObject& slot = world.CreateObject("Slot" + std::to_string(i + 1), &house.transform());
+        engine::GameObject& slot =
+            world.CreateObject("Slot" + std::to_string(i + 1), &house.transform());
         slot.transform().SetLocalPosition({2.0f * static_cast<float>(i), 0, 10});
         slot.SetActive(false);
         base.allPoints.emplace_back(slot.transform());
@@ -112,7 +114,8 @@ inline Base BuildBase(engine::World& world, const BaseSpec& spec) {
         out.videoTrigger = video;
         out.videoCollider = box;
         for (size_t i = 0; i < out.videoPlaces.size(); ++i) {
-            engine::GameObject& place = world.CreateObject("VideoPlace" + std::to_string(i), &house.transform());
+            engine::GameObject& place =
+                world.CreateObject("VideoPlace" + std::to_string(i), &house.transform());
             place.transform().SetLocalPosition({-3.0f * static_cast<float>(i + 1), 0, 5});
             base.pointsVideo[i] = place.transform();
             out.videoPlaces[i] = place.transform();
