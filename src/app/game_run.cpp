@@ -113,9 +113,10 @@ int RunGame(const Options& o) {
 
     long frames = world.time().frameCount;
     double perFrame = frames > 0 ? busy * 1000.0 / static_cast<double>(frames) : 0.0;
-    std::printf("%s: %ld frames, %.2f game seconds, %zu objects alive, %.3f ms per frame (%.0f fps)\n",
-                headless ? "headless" : "window", frames, world.time().time, world.objectCount(), perFrame,
-                perFrame > 0 ? 1000.0 / perFrame : 0.0);
+    std::printf("%s: %ld frames, %.2f game seconds, %zu objects alive, %.4f ms per frame", headless ? "headless" : "window",
+                frames, world.time().time, world.objectCount(), perFrame);
+    if (!headless && perFrame > 0) std::printf(" (%.0f fps)", 1000.0 / perFrame);
+    std::printf("\n");
     return code;
 }
 
