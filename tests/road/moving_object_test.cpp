@@ -18,9 +18,9 @@ constexpr double kFrame = 1.0 / 60.0;
 struct UnitScene : ::testing::Test {
     TempWorld tw;
     engine::World& world = tw.world;
-    engine::Template meme = support::MemeTemplate();
-    TargetPointManager& home = support::BuildHouse(world, 1);
-    TargetPointManager& rival = support::BuildHouse(world, 2, {100, 0, 0}, 13, {meme});
+    engine::Template meme = support::WalkingMemeTemplate({.perSecond = 10, .limit = 25});
+    TargetPointManager& home = *support::BuildBase(world, {.person = 1});
+    TargetPointManager& rival = *support::BuildBase(world, {.person = 2, .position = {100, 0, 0}, .templates = {meme}});
 
     void SetUp() override { world.Step(kFrame); }  // the houses start and open their slots
 
@@ -118,7 +118,7 @@ TEST_F(UnitScene, WithinOneStepItLandsOnTheHousePointAndSitsInTheSameFrame) {
 }
 
 TEST_F(UnitScene, AHouseWithoutSlotsLeavesItStandingExactlyOnThePointAskingEveryFrame) {
-    TargetPointManager& empty = support::BuildHouse(world, 3, {0, 0, 50}, 0);
+    TargetPointManager& empty = *support::BuildBase(world, {.person = 3, .position = {0, 0, 50}, .slotCount = 0});
     MovingObject& unit = Road({0, 0, 49.97f});
     unit.MoveTarget(&empty.transform(), 3);
     world.Run(0.5, kFrame);
@@ -322,7 +322,7 @@ TEST_F(UnitScene, ResetMovementSendsASeatedUnitWalkingAhead) {
 struct ZoneScene : UnitScene {
     support::Road road = support::BuildRoad(world, 20);
     void SetUp() override {
-        road.spawner->gameObject().SetActive(false);
+        road.spawner->gameObject().SetActive(false);  // only the zone is wanted here
         UnitScene::SetUp();
     }
 };
