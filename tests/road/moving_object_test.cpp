@@ -208,6 +208,39 @@ TEST_F(UnitScene, ACarriedUnitIsSeatedInTheThiefsHouseByItsTrigger) {
     EXPECT_FALSE(Income(unit).gameObject().activeSelf());
 }
 
+TEST_F(UnitScene, AUnitThePlayerStealsEarnsFromZeroOnceSeatedAtHome) {
+    Transform* slot = rival.activePoints.front().get();
+    MovingObject& unit = *rival.OccupantOf(slot)->GetComponent<MovingObject>();
+    Transform& player = world.CreateObject("Player").transform();
+    player.SetPosition(slot->position());
+    unit.numStealPerson = 1;
+    unit.PingSteal();
+    unit.transform().SetParent(&player, false);
+    unit.transform().SetLocalPosition({0, 1.6f, 0.6f});
+    // Carried into the player's own house trigger.
+    player.SetPosition({0, 0, 0});
+    world.Run(0.1, kFrame);
+    EXPECT_EQ(unit.tag(), "Memebase");
+    EXPECT_EQ(unit.numPersonMeme, 1);
+    EXPECT_EQ(unit.target.get(), &home.transform());
+    EXPECT_FALSE(rival.IsOccupied(slot));
+    EXPECT_TRUE(Income(unit).gameObject().activeSelf());
+    EXPECT_EQ(Income(unit).currentCollectMoney, 0.0f);
+    world.Run(1.05, kFrame);
+    EXPECT_EQ(Income(unit).currentCollectMoney, 10.0f);
+}
+
+TEST_F(UnitScene, AWalkingUnitIsTakenByTheHouseOfItsLastThiefOnTheWay) {
+    // numStealPerson is never cleared; a house trigger checks it whenever the unit is in transit.
+    MovingObject& unit = Road({104, 0, 0});
+    unit.numStealPerson = 2;
+    unit.MoveTarget(&home.transform(), 1);
+    world.Run(1, kFrame);
+    EXPECT_EQ(unit.tag(), "Memebase");
+    EXPECT_EQ(unit.target.get(), &rival.transform());
+    EXPECT_EQ(unit.numPersonMeme, 2);
+}
+
 TEST_F(UnitScene, AHouseTriggerIgnoresACarriedUnitOfAnotherThief) {
     MovingObject& unit = Seated();
     Transform& thief = Carry(unit);
