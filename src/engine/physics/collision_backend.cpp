@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 // Room a leaf's box keeps around its shape, so that movers touch the tree only now and then.
-constexpr float kFatMargin = 0.2f;
+constexpr float kFatMargin = 0.5f;
+// Grid cell for the trigger pass, a little over the common small shape.
+constexpr float kCell = 2.0f;
 constexpr float kMinExtent = 1e-4f;
 // Longest ray or sweep Bullet is handed; beyond it floats lose the precision a hit needs.
 constexpr float kMaxQueryLength = 1e5f;
@@ -89,22 +91,24 @@ struct CollisionBackend::Bullet {
 };
 
 struct CollisionBackend::Entry {
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleIndexVertexArray> mesh;
-    std::vector<btScalar> meshVertices;
-    std::vector<int> meshIndices;
-    btCollisionObject object;
+    // Pose and size for the analytic tests, read every step; Bullet's objects follow.
     ColliderShape kind = ColliderShape::Sphere;
-    // Pose and size for the analytic tests.
+    TreeKind tree = TreeKind::None;  // where it belongs
+    bool stale = true;               // Bullet's copy of the pose lags behind
+    int capsuleAxis = 1;
     Vec3 center;
     Quat rotation;
     Vec3 half;          // box half extents
     float radius = 0;   // sphere and capsule
     Vec3 axis;          // capsule: unit axis in world space
     float halfSegment = 0;
-    TreeKind tree = TreeKind::None;  // where it belongs
-    btDbvtNode* leaf = nullptr;      // set while it sits in that tree
+    btDbvtNode* leaf = nullptr;  // set while it sits in its tree
     Bounds fat;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> mesh;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    btCollisionObject object;
 };
 
 CollisionBackend::CollisionBackend() : bullet_(std::make_unique<Bullet>()) {}
@@ -117,6 +121,8 @@ CollisionBackend::Entry& CollisionBackend::entry(uint32_t slot) {
     if (slot >= entries_.size()) {
         entries_.resize(slot + 1);
         bounds_.resize(slot + 1);
+        tree_.resize(slot + 1, TreeKind::None);
+        sphere_.resize(slot + 1, 0);
     }
     if (!entries_[slot]) {
         entries_[slot] = std::make_unique<Entry>();
@@ -132,6 +138,7 @@ bool CollisionBackend::hasShape(uint32_t slot) const {
 void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     Entry& e = entry(slot);
     e.kind = spec.kind;
+    sphere_[slot] = spec.kind == ColliderShape::Sphere;
     std::unique_ptr<btCollisionShape> shape;
     switch (spec.kind) {
         case ColliderShape::Box: {
@@ -154,6 +161,7 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
             float segment = std::max(0.0f, std::fabs(spec.dims.y) - 2 * e.radius);
             e.halfSegment = segment * 0.5f;
             int axis = int(spec.dims.z);
+            e.capsuleAxis = axis;
             if (axis == 0)
                 shape = std::make_unique<btCapsuleShapeX>(e.radius, segment);
             else if (axis == 2)
@@ -191,6 +199,7 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     if (!e.shape && e.leaf) {
         bullet_->trees[int(e.tree)].remove(e.leaf);
         e.leaf = nullptr;
+        tree_[slot] = TreeKind::None;
     }
 }
 
@@ -198,33 +207,65 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
     Entry& e = entry(slot);
     e.center = center;
     e.rotation = rotation;
-    if (e.kind == ColliderShape::Capsule) {
-        // The capsule's axis was fixed at build time: find it from the shape's own up axis.
-        auto* cap = static_cast<btCapsuleShape*>(e.shape.get());
-        int axis = cap ? cap->getUpAxis() : 1;
-        Vec3 local = axis == 0 ? Vec3::Right() : axis == 2 ? Vec3::Forward() : Vec3::Up();
-        e.axis = rotation * local;
-    }
-    btTransform t = Pose(center, rotation);
-    e.object.setWorldTransform(t);
+    // Bullet's own copy of the pose is written only when a Bullet test needs it.
+    e.stale = true;
+    Bounds& b = bounds_[slot];
     if (!e.shape) {
-        bounds_[slot] = {center, center};
+        b = {center, center};
         return;
     }
-    btVector3 mn, mx;
-    e.shape->getAabb(t, mn, mx);
-    bounds_[slot] = {FromBt(mn), FromBt(mx)};
+    bool upright = rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
+    switch (e.kind) {
+        case ColliderShape::Sphere:
+            b = {center - Vec3{e.radius, e.radius, e.radius}, center + Vec3{e.radius, e.radius, e.radius}};
+            break;
+        case ColliderShape::Box: {
+            Vec3 ex = e.half;
+            if (!upright) {
+                Vec3 cx = rotation * Vec3{e.half.x, 0, 0}, cy = rotation * Vec3{0, e.half.y, 0},
+                     cz = rotation * Vec3{0, 0, e.half.z};
+                ex = {std::fabs(cx.x) + std::fabs(cy.x) + std::fabs(cz.x),
+                      std::fabs(cx.y) + std::fabs(cy.y) + std::fabs(cz.y),
+                      std::fabs(cx.z) + std::fabs(cy.z) + std::fabs(cz.z)};
+            }
+            b = {center - ex, center + ex};
+            break;
+        }
+        case ColliderShape::Capsule: {
+            Vec3 local = e.capsuleAxis == 0 ? Vec3::Right() : e.capsuleAxis == 2 ? Vec3::Forward() : Vec3::Up();
+            e.axis = upright ? local : rotation * local;
+            Vec3 ex{std::fabs(e.axis.x) * e.halfSegment + e.radius, std::fabs(e.axis.y) * e.halfSegment + e.radius,
+                    std::fabs(e.axis.z) * e.halfSegment + e.radius};
+            b = {center - ex, center + ex};
+            break;
+        }
+        case ColliderShape::Mesh: {
+            btVector3 mn, mx;
+            e.shape->getAabb(Object(e).getWorldTransform(), mn, mx);
+            b = {FromBt(mn), FromBt(mx)};
+            break;
+        }
+    }
     if (e.tree == TreeKind::None) return;
     if (!e.leaf) {
-        e.fat = bounds_[slot];
+        e.fat = b;
         e.fat.Expand(kFatMargin);
         e.leaf = bullet_->trees[int(e.tree)].insert(Volume(e.fat), reinterpret_cast<void*>(uintptr_t(slot)));
-    } else if (!Inside(e.fat, bounds_[slot])) {
-        e.fat = bounds_[slot];
+        tree_[slot] = e.tree;
+    } else if (!Inside(e.fat, b)) {
+        e.fat = b;
         e.fat.Expand(kFatMargin);
         btDbvtVolume v = Volume(e.fat);
         bullet_->trees[int(e.tree)].update(e.leaf, v);
     }
+}
+
+btCollisionObject& CollisionBackend::Object(Entry& e) {
+    if (e.stale) {
+        e.object.setWorldTransform(Pose(e.center, e.rotation));
+        e.stale = false;
+    }
+    return e.object;
 }
 
 void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
@@ -233,12 +274,14 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
     if (e.leaf) {
         bullet_->trees[int(e.tree)].remove(e.leaf);
         e.leaf = nullptr;
+        tree_[slot] = TreeKind::None;
     }
     e.tree = tree;
     if (tree != TreeKind::None && e.shape) {
         e.fat = bounds_[slot];
         e.fat.Expand(kFatMargin);
         e.leaf = bullet_->trees[int(tree)].insert(Volume(e.fat), reinterpret_cast<void*>(uintptr_t(slot)));
+        tree_[slot] = tree;
     }
 }
 
@@ -247,6 +290,7 @@ void CollisionBackend::Release(uint32_t slot) {
     Entry& e = *entries_[slot];
     if (e.leaf) bullet_->trees[int(e.tree)].remove(e.leaf);
     entries_[slot].reset();
+    tree_[slot] = TreeKind::None;
 }
 
 void CollisionBackend::Optimize() {
@@ -255,22 +299,100 @@ void CollisionBackend::Optimize() {
 }
 
 void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
-    struct Collector : btDbvt::ICollide {
-        std::vector<uint64_t>* out;
-        const Bounds* bounds;
-        void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-            uint32_t sa = SlotOf(a), sb = SlotOf(b);
-            if (!bounds[sa].Intersects(bounds[sb])) return;
-            if (sa > sb) std::swap(sa, sb);
-            out->push_back(uint64_t(sa) << 32 | sb);
+    auto tight = [&](uint32_t a, uint32_t b) {
+        if (tree_[a] != TreeKind::Trigger && tree_[b] != TreeKind::Trigger) return;
+        if (!bounds_[a].Intersects(bounds_[b])) return;
+        out.push_back(a < b ? uint64_t(a) << 32 | b : uint64_t(b) << 32 | a);
+    };
+
+    // Small shapes go into a uniform grid over x and z, each in the cell of its box's lower
+    // corner: a box no wider than a cell reaches one cell further at most, so its own cell and
+    // the four forward neighbours find every pair once. The cells are kept sorted row by row
+    // from one step to the next (movers rarely change cell), so the sweep reads memory in order.
+    large_.clear();
+    cells_.clear();
+    inGrid_.assign(tree_.size(), 0);
+    auto add = [&](uint32_t s) {
+        if (s >= tree_.size() || tree_[s] == TreeKind::None || inGrid_[s]) return;
+        const Bounds& b = bounds_[s];
+        inGrid_[s] = 1;
+        if (b.max.x - b.min.x > kCell || b.max.z - b.min.z > kCell) {
+            large_.push_back(s);
+            return;
         }
-    } collector;
-    collector.out = &out;
-    collector.bounds = bounds_.data();
-    btDbvt& triggers = bullet_->trees[int(TreeKind::Trigger)];
-    btDbvt& solids = bullet_->trees[int(TreeKind::Solid)];
-    triggers.collideTTpersistentStack(triggers.m_root, triggers.m_root, collector);
-    triggers.collideTTpersistentStack(triggers.m_root, solids.m_root, collector);
+        int32_t x = int32_t(std::floor(b.min.x * (1 / kCell))), z = int32_t(std::floor(b.min.z * (1 / kCell)));
+        // Row-major, with the sign bits flipped so that negative cells sort first.
+        uint64_t cell = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
+        cells_.push_back({b, cell, s, x, z, tree_[s] == TreeKind::Trigger, sphere_[s] != 0});
+    };
+    for (uint32_t s : order_) add(s);
+    for (uint32_t s = 0; s < tree_.size(); ++s) add(s);
+    auto before = [](const GridItem& a, const GridItem& b) { return a.cell < b.cell; };
+    if (!cells_.empty()) {
+        auto [lo, hi] = std::minmax_element(cells_.begin(), cells_.end(),
+                                            [](auto& a, auto& b) { return a.z < b.z; });
+        size_t rows = size_t(int64_t(hi->z) - lo->z) + 1;
+        int32_t zmin = lo->z;
+        if (rows > 4 * cells_.size() + 64) {
+            std::sort(cells_.begin(), cells_.end(), before);
+        } else {
+            // Rows by counting, keeping last step's order inside each row, then a short
+            // insertion sort for what moved sideways.
+            rowStart_.assign(rows + 1, 0);
+            for (auto& c : cells_) ++rowStart_[size_t(c.z - zmin) + 1];
+            for (size_t r = 1; r <= rows; ++r) rowStart_[r] += rowStart_[r - 1];
+            sorted_.resize(cells_.size());
+            for (auto& c : cells_) sorted_[rowStart_[size_t(c.z - zmin)]++] = c;
+            cells_.swap(sorted_);
+            for (size_t i = 1; i < cells_.size(); ++i) {
+                if (!before(cells_[i], cells_[i - 1])) continue;
+                GridItem item = cells_[i];
+                size_t j = i;
+                for (; j > 0 && before(item, cells_[j - 1]); --j) cells_[j] = cells_[j - 1];
+                cells_[j] = item;
+            }
+        }
+    }
+    order_.clear();
+    for (auto& c : cells_) order_.push_back(c.slot);
+
+    auto gridPair = [&](const GridItem& a, const GridItem& b) {
+        if (!(a.trigger || b.trigger) || !a.box.Intersects(b.box)) return;
+        uint32_t confirmed = 0;
+        if (a.sphere && b.sphere) {
+            // Two spheres are settled here, from the boxes already at hand.
+            float r = (a.box.max.x - a.box.min.x + b.box.max.x - b.box.min.x) * 0.5f;
+            if ((a.box.center() - b.box.center()).SqrMagnitude() > r * r) return;
+            confirmed = kTouching;
+        }
+        out.push_back(a.slot < b.slot ? uint64_t(a.slot) << 32 | b.slot | confirmed
+                                      : uint64_t(b.slot) << 32 | a.slot | confirmed);
+    };
+    const size_t n = cells_.size();
+    for (size_t row = 0; row < n;) {
+        int32_t z = cells_[row].z;
+        size_t rowEnd = row;
+        while (rowEnd < n && cells_[rowEnd].z == z) ++rowEnd;
+        size_t nextEnd = rowEnd;
+        while (nextEnd < n && cells_[nextEnd].z == z + 1) ++nextEnd;
+        size_t p = rowEnd;
+        for (size_t i = row; i < rowEnd; ++i) {
+            const GridItem& a = cells_[i];
+            for (size_t j = i + 1; j < rowEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
+            while (p < nextEnd && cells_[p].x < a.x - 1) ++p;
+            for (size_t j = p; j < nextEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
+        }
+        row = rowEnd;
+    }
+
+    // Large shapes ask the trees: triggers for every partner, solids for the triggers only.
+    for (uint32_t s : large_) {
+        auto visit = [&](uint32_t o) {
+            if (o != s) tight(s, o);
+        };
+        bullet_->ForEachIn(TreeKind::Trigger, bounds_[s], visit);
+        if (tree_[s] == TreeKind::Trigger) bullet_->ForEachIn(TreeKind::Solid, bounds_[s], visit);
+    }
 }
 
 bool CollisionBackend::Touching(uint32_t a, uint32_t b) {
@@ -307,7 +429,7 @@ bool CollisionBackend::TouchingExact(Entry& a, Entry& b) {
         }
     }
     TouchCallback cb;
-    bullet_->world.contactPairTest(&a.object, &b.object, cb);
+    bullet_->world.contactPairTest(&Object(a), &Object(b), cb);
     return cb.touching;
 }
 
@@ -319,7 +441,8 @@ bool CollisionBackend::Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& 
     auto visit = [&](uint32_t slot) {
         Entry& e = *entries_[slot];
         if (!accept(slot)) return;
-        btCollisionWorld::rayTestSingle(tf, tt, &e.object, e.shape.get(), e.object.getWorldTransform(), cb);
+        btCollisionObject& o = Object(e);
+        btCollisionWorld::rayTestSingle(tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb);
     };
     Bullet::Visitor<decltype(visit)> v(visit);
     btDbvt::rayTest(bullet_->trees[int(TreeKind::Solid)].m_root, f, t, v);
@@ -344,8 +467,8 @@ bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool trigg
     auto visit = [&](uint32_t slot) {
         Entry& e = *entries_[slot];
         if (!accept(slot)) return;
-        btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &e.object, e.shape.get(),
-                                            e.object.getWorldTransform(), cb, 0);
+        btCollisionObject& o = Object(e);
+        btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb, 0);
     };
     bullet_->ForEachIn(TreeKind::Solid, swept, visit);
     if (triggers) bullet_->ForEachIn(TreeKind::Trigger, swept, visit);
@@ -397,7 +520,7 @@ void CollisionBackend::Contacts(const QueryShape& q, Vec3 center, const Filter& 
         Entry& e = *entries_[slot];
         if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
         DeepestCallback cb;
-        bullet_->world.contactPairTest(&probe, &e.object, cb);
+        bullet_->world.contactPairTest(&probe, &Object(e), cb);
         if (cb.depth > 0) out.push_back({slot, cb.normal.Normalized(), cb.depth});
     };
     bullet_->ForEachIn(TreeKind::Solid, box, visit);

@@ -62,20 +62,26 @@ ShapeSpec SpecOf(Collider& c, Vec3 dims, Vec3 scale) {
 
 struct Physics::Impl {
     struct Slot {
+        // Read by the trigger pass for every candidate pair: kept together at the front.
         Collider* collider = nullptr;  // null while the slot is free
-        Handle handle;
         GameObject* object = nullptr;
-        Transform* transform = nullptr;
         CharacterController* body = nullptr;
-        uint64_t bodyEpoch = 0;
+        Handle handle;
+        int layer = 0;
+        bool inWorld = false;
         bool isController = false;
         // The shape as last built, to notice edits of the public fields.
         bool built = false;
         bool trigger = false;
-        Vec3 dims, center, scale;
+        Transform* transform = nullptr;
         uint64_t stamp = 0;
-        bool inWorld = false;
-        int layer = 0;
+        uint64_t bodyEpoch = 0;
+        Vec3 dims, center, scale;
+        // Whether the object has behaviours to tell, valid while its component list's length and
+        // last member are the same (components are only ever appended or removed).
+        size_t componentCount = 0;
+        Handle lastComponent;
+        bool hasBehaviour = false;
     };
 
     explicit Impl(World& w) : world(w) {}
@@ -187,6 +193,17 @@ struct Physics::Impl {
         GameObject& go = self.gameObject();
         if (go.destroyed()) return;
         size_t n = go.components().size();
+        if (self.slot_ < slots.size() && slots[self.slot_].collider == &self) {
+            Slot& sl = slots[self.slot_];
+            Handle last = n ? go.components().back()->handle() : Handle{};
+            if (sl.componentCount != n || !(sl.lastComponent == last)) {
+                sl.componentCount = n;
+                sl.lastComponent = last;
+                sl.hasBehaviour = std::any_of(go.components().begin(), go.components().end(),
+                                              [](auto& c) { return dynamic_cast<Behaviour*>(c.get()); });
+            }
+            if (!sl.hasBehaviour) return;
+        }
         for (size_t i = 0; i < n && i < go.components().size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(go.components()[i].get());
             if (!b || b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
@@ -324,12 +341,13 @@ void Physics::FixedStep() {
     im.backend.CandidatePairs(im.candidates);
     im.current.clear();
     for (uint64_t key : im.candidates) {
-        uint32_t a = uint32_t(key >> 32), b = uint32_t(key);
+        bool touching = key & CollisionBackend::kTouching;
+        uint32_t a = uint32_t(key >> 32), b = uint32_t(key & ~CollisionBackend::kTouching);
         const Impl::Slot& sa = im.slots[a];
         const Impl::Slot& sb = im.slots[b];
         if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
         if (!((layerMatrix_[sa.layer] >> sb.layer) & 1u)) continue;
-        if (!im.backend.Touching(a, b)) continue;
+        if (!touching && !im.backend.Touching(a, b)) continue;
         if (sb.handle < sa.handle)
             im.current.push_back({sb.handle, sa.handle, b, a});
         else

@@ -5,7 +5,13 @@
 namespace engine {
 
 void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<TriggerEvent>& events) {
-    std::sort(current.begin(), current.end());
+    // Sorting keys alone is much cheaper than sorting the pairs.
+    order_.resize(current.size());
+    for (uint32_t k = 0; k < current.size(); ++k) order_[k] = {current[k].key(), k};
+    std::sort(order_.begin(), order_.end());
+    sorted_.resize(current.size());
+    for (uint32_t k = 0; k < current.size(); ++k) sorted_[k] = current[order_[k].second];
+    current.swap(sorted_);
     current.erase(std::unique(current.begin(), current.end()), current.end());
     events.clear();
     size_t i = 0, j = 0;
@@ -38,10 +44,10 @@ void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<Trigg
     }
     for (size_t s = 1; s < offsets_.size(); ++s) offsets_[s] += offsets_[s - 1];
     bySlot_.resize(pairs_.size() * 2);
-    std::vector<uint32_t> fill(offsets_.begin(), offsets_.end() - 1);
+    fill_.assign(offsets_.begin(), offsets_.end() - 1);
     for (uint32_t k = 0; k < pairs_.size(); ++k) {
-        bySlot_[fill[pairs_[k].slotA]++] = k;
-        bySlot_[fill[pairs_[k].slotB]++] = k;
+        bySlot_[fill_[pairs_[k].slotA]++] = k;
+        bySlot_[fill_[pairs_[k].slotB]++] = k;
     }
 }
 

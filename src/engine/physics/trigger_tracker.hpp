@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/object.hpp"
@@ -10,11 +11,13 @@
 namespace engine {
 
 // Two colliders, the one with the lower handle first, and their slots in the Physics system.
+// Live objects never share a handle index, so the indices alone order the pairs.
 struct TriggerPair {
     Handle a, b;
     uint32_t slotA = 0, slotB = 0;
-    bool operator<(const TriggerPair& o) const { return a == o.a ? b < o.b : a < o.a; }
-    bool operator==(const TriggerPair& o) const { return a == o.a && b == o.b; }
+    uint64_t key() const { return uint64_t(a.index) << 32 | b.index; }
+    bool operator<(const TriggerPair& o) const { return key() < o.key(); }
+    bool operator==(const TriggerPair& o) const { return key() == o.key(); }
 };
 
 enum class TriggerPhase : uint8_t { Enter, Stay, Exit };
@@ -46,6 +49,9 @@ private:
     std::vector<uint8_t> dropped_;
     std::vector<uint32_t> offsets_;  // per slot, into bySlot_
     std::vector<uint32_t> bySlot_;
+    std::vector<uint32_t> fill_;
+    std::vector<std::pair<uint64_t, uint32_t>> order_;
+    std::vector<TriggerPair> sorted_;
 };
 
 }  // namespace engine
