@@ -17,10 +17,14 @@ using engine::World;
 
 const char* TierName(RoadTier tier) {
     switch (tier) {
-        case RoadTier::Common: return "common";
-        case RoadTier::Type5: return "type 5";
-        case RoadTier::Type6: return "type 6";
-        case RoadTier::Festival: return "festival";
+        case RoadTier::Common:
+            return "common";
+        case RoadTier::Type5:
+            return "type 5";
+        case RoadTier::Type6:
+            return "type 6";
+        case RoadTier::Festival:
+            return "festival";
     }
     return "?";
 }
@@ -46,8 +50,8 @@ const RoadMeme* FindRoadMeme(const std::string& name) {
 
 namespace {
 
-GameObject& Part(World& world, const char* name, GameObject& parent, Vec3 at, engine::PrimitiveMesh mesh,
-                 Vec3 scale) {
+GameObject& Part(World& world, const char* name, GameObject& parent, Vec3 at,
+                 engine::PrimitiveMesh mesh, Vec3 scale) {
     GameObject& go = world.CreateObject(name, &parent.transform());
     go.transform().SetLocalPosition(at);
     go.transform().SetLocalScale(scale);
@@ -71,8 +75,10 @@ GameObject& BuildMeme(World& world, const RoadMeme& meme) {
     trigger.center = {0, 1, 0};
 
     Part(world, "Body", root, {0, 1.2f, 0}, engine::PrimitiveMesh::Capsule, {0.8f, 0.5f, 0.8f});
-    GameObject& left = Part(world, "LeftLeg", root, {-0.2f, 0.5f, 0}, engine::PrimitiveMesh::Box, {0.2f, 0.6f, 0.2f});
-    GameObject& right = Part(world, "RightLeg", root, {0.2f, 0.5f, 0}, engine::PrimitiveMesh::Box, {0.2f, 0.6f, 0.2f});
+    GameObject& left = Part(world, "LeftLeg", root, {-0.2f, 0.5f, 0}, engine::PrimitiveMesh::Box,
+                            {0.2f, 0.6f, 0.2f});
+    GameObject& right = Part(world, "RightLeg", root, {0.2f, 0.5f, 0}, engine::PrimitiveMesh::Box,
+                             {0.2f, 0.6f, 0.2f});
     unit.lLeg = &left.transform();
     unit.rLeg = &right.transform();
     auto& swing = root.AddComponent<game::LegSwing>();
@@ -102,7 +108,8 @@ GameObject& BuildMeme(World& world, const RoadMeme& meme) {
 }  // namespace
 
 engine::Template MakeMemeTemplate(const RoadMeme& meme) {
-    return engine::Template(meme.name, [meme](World& world) -> GameObject& { return BuildMeme(world, meme); });
+    return engine::Template(meme.name,
+                            [meme](World& world) -> GameObject& { return BuildMeme(world, meme); });
 }
 
 }  // namespace content

@@ -52,7 +52,8 @@ game::TargetPointManager& House(World& world, const char* name, int person, Vec3
     return base;
 }
 
-std::vector<game::SpawnGroup> Groups(RoadTier tier, const std::vector<engine::Template>& templates) {
+std::vector<game::SpawnGroup> Groups(RoadTier tier,
+                                     const std::vector<engine::Template>& templates) {
     std::vector<game::SpawnGroup> groups;
     const auto& memes = RoadMemes();
     for (size_t i = 0; i < memes.size(); ++i)
@@ -72,9 +73,10 @@ void WarnAboutSaves(World& world) {
     std::error_code ec;
     for (const char* file : {"save.json", "memeObjects.json"})
         if (fs::exists(fs::path(world.dataDir()) / file, ec))
-            world.log().Warning(std::string("road run: the data folder already holds ") + file +
-                                "; the run reads and rewrites it. Pass --data-dir with a scratch folder "
-                                "to keep a player's progress out of it.");
+            world.log().Warning(
+                std::string("road run: the data folder already holds ") + file +
+                "; the run reads and rewrites it. Pass --data-dir with a scratch folder "
+                "to keep a player's progress out of it.");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class TargetPointManager;
 namespace content {
 
 class RoadRunBuyer : public engine::Behaviour {
-public:
+  public:
     engine::Ref<game::ManagerUI> wallet;
     engine::Ref<game::TargetPointManager> home;
     engine::Ref<game::TargetPointManager> rival;
@@ -36,7 +36,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void Consider(game::MovingObject& meme);
     bool Buy(game::MovingObject& meme);
     // Sells the cheapest seated meme if it is cheaper than `price`.

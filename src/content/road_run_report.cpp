@@ -83,7 +83,8 @@ void RoadRunReport::LateUpdate() {
         lastFestival_ = s->isFestivalActive;
         phases.push_back({world().time().time, lastFestival_});
         if (printAtEnd)
-            std::printf("[%7.1f s] festival %s\n", world().time().time, lastFestival_ ? "starts" : "ends");
+            std::printf("[%7.1f s] festival %s\n", world().time().time,
+                        lastFestival_ ? "starts" : "ends");
     }
     TakeSnapshot();
 }
@@ -148,7 +149,8 @@ bool RoadRunReport::WeightsAgree() const {
     for (RoadTier tier : {RoadTier::Common, RoadTier::Type5, RoadTier::Type6, RoadTier::Festival})
         for (const TierRow& row : TierRows(tier))
             if (!row.agrees) return false;
-    if (TierTotal(RoadTier::Type5) != type5Taken || TierTotal(RoadTier::Type6) != type6Taken) return false;
+    if (TierTotal(RoadTier::Type5) != type5Taken || TierTotal(RoadTier::Type6) != type6Taken)
+        return false;
     // Half of the festival's ticks, on average, go to its own tier.
     double n = spawnsDuringFestival;
     return std::fabs(festivalTierSpawns - n / 2) <= 3 * std::sqrt(n / 4) + 1e-9;
@@ -162,31 +164,37 @@ std::string RoadRunReport::Summary() const {
     for (RoadTier tier : {RoadTier::Common, RoadTier::Type5, RoadTier::Type6, RoadTier::Festival}) {
         out += Format("  %-8s %4d", TierName(tier), TierTotal(tier));
         if (tier == RoadTier::Type5 || tier == RoadTier::Type6)
-            out += Format("  (taken by %d ticks%s)", tier == RoadTier::Type5 ? type5Taken : type6Taken,
-                          (tier == RoadTier::Type5 ? type5Pending : type6Pending) ? ", due again now" : "");
+            out += Format(
+                "  (taken by %d ticks%s)", tier == RoadTier::Type5 ? type5Taken : type6Taken,
+                (tier == RoadTier::Type5 ? type5Pending : type6Pending) ? ", due again now" : "");
         out += "\n";
         for (const TierRow& row : TierRows(tier))
-            out += Format("    %-18s %4d  expected %7.1f +- %5.1f  %s\n", row.name.c_str(), row.observed,
-                          row.expected, row.sigma, row.agrees ? "ok" : "OUTSIDE 3 sigma");
+            out += Format("    %-18s %4d  expected %7.1f +- %5.1f  %s\n", row.name.c_str(),
+                          row.observed, row.expected, row.sigma,
+                          row.agrees ? "ok" : "OUTSIDE 3 sigma");
     }
     double n = spawnsDuringFestival;
     out += Format("  during festivals %d, of them festival tier %d, expected %.1f +- %.1f\n",
                   spawnsDuringFestival, festivalTierSpawns, n / 2, std::sqrt(n / 4));
     out += Format("weights agree: %s\n", WeightsAgree() ? "yes" : "no");
     if (last.hasBuyer)
-        out += Format("purchases: %d (spent %.1f), sales: %d, refused: %d no money, %d no space, "
-                      "handed to the rival: %d, income collected: %.1f, balance: %.1f\n",
-                      last.purchases, last.spent, last.sales, last.refusedNoMoney, last.refusedNoSpace,
-                      last.rivalClaims, last.collected, last.balance);
-    for (const auto& [person, count] : seatings) out += Format("seatings in house %d: %d\n", person, count);
-    for (const auto& [person, count] : stocked) out += Format("stocked in house %d: %d\n", person, count);
+        out += Format(
+            "purchases: %d (spent %.1f), sales: %d, refused: %d no money, %d no space, "
+            "handed to the rival: %d, income collected: %.1f, balance: %.1f\n",
+            last.purchases, last.spent, last.sales, last.refusedNoMoney, last.refusedNoSpace,
+            last.rivalClaims, last.collected, last.balance);
+    for (const auto& [person, count] : seatings)
+        out += Format("seatings in house %d: %d\n", person, count);
+    for (const auto& [person, count] : stocked)
+        out += Format("stocked in house %d: %d\n", person, count);
     out += Format("evictions from the rival's house: %d\n", evictions);
     out += Format("memes that reached the end of the road: %d\n", reachedRoadEnd);
     out += Format("player's house: %zu memes on %d slots; rival's house: %zu memes on %d slots\n",
                   last.homeMemes, last.homeSlots, last.rivalMemes, last.rivalSlots);
     out += "festival phases:";
     if (phases.empty()) out += " none";
-    for (const Phase& p : phases) out += Format(" %s at %.1f s;", p.festival ? "starts" : "ends", p.time);
+    for (const Phase& p : phases)
+        out += Format(" %s at %.1f s;", p.festival ? "starts" : "ends", p.time);
     out += "\n";
     return out;
 }

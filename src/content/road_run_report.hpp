@@ -21,7 +21,7 @@ namespace content {
 class RoadRunBuyer;
 
 class RoadRunReport : public engine::Behaviour {
-public:
+  public:
     engine::Ref<game::RandomSpawner> spawner;
     engine::Ref<game::TargetPointManager> home;
     engine::Ref<game::TargetPointManager> rival;
@@ -84,7 +84,7 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Track(game::MovingObject& unit);
     void TakeSnapshot();
 

@@ -5,6 +5,8 @@
 
 namespace content {
 
-void RegisterScenes(engine::World& world) { RegisterRoadRun(world); }
+void RegisterScenes(engine::World& world) {
+    RegisterRoadRun(world);
+}
 
 }  // namespace content

@@ -5,7 +5,7 @@
 namespace game {
 
 class AnimePointHouse : public engine::Behaviour {
-public:
+  public:
     float animationHeight = 0.5f;
     // One full cycle, up and back down.
     float animationDuration = 2.0f;

@@ -10,7 +10,7 @@ class LineRenderer;
 namespace game {
 
 class Arrow : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> startObject;
     engine::Ref<engine::GameObject> endObject;
     // Taken from the arrow's own object at start.

@@ -38,12 +38,17 @@ void InfoDisplayManager::Awake() {
     if (engine::Camera* camera = engine::Camera::Main(world())) playerCamera = &camera->transform();
 }
 
-void InfoDisplayManager::RegisterInfoObject(InfoObjectMeme* infoObj) { activeInfoObjects.emplace_back(infoObj); }
+void InfoDisplayManager::RegisterInfoObject(InfoObjectMeme* infoObj) {
+    activeInfoObjects.emplace_back(infoObj);
+}
 
 void InfoDisplayManager::UnregisterInfoObject(InfoObjectMeme* infoObj) {
-    auto it = std::find_if(activeInfoObjects.begin(), activeInfoObjects.end(),
-                           // By handle: a label leaving in OnDestroy no longer resolves through its Ref.
-                           [infoObj](const engine::Ref<InfoObjectMeme>& r) { return r.handle() == infoObj->handle(); });
+    auto it =
+        std::find_if(activeInfoObjects.begin(), activeInfoObjects.end(),
+                     // By handle: a label leaving in OnDestroy no longer resolves through its Ref.
+                     [infoObj](const engine::Ref<InfoObjectMeme>& r) {
+                         return r.handle() == infoObj->handle();
+                     });
     if (it != activeInfoObjects.end()) activeInfoObjects.erase(it);
 }
 

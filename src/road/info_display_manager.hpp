@@ -12,7 +12,7 @@ namespace game {
 class InfoObjectMeme;
 
 class InfoDisplayManager : public engine::Behaviour {
-public:
+  public:
     // The manager in charge in `world`, or null.
     static InfoDisplayManager* Instance(engine::World& world);
 
@@ -34,7 +34,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void DistancePass(engine::Vec3 camera);
     void TurningPass(engine::Vec3 camera);
 };

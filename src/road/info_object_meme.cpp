@@ -6,11 +6,13 @@ namespace game {
 
 void InfoObjectMeme::Start() {
     // Without a manager the label is never hidden or turned.
-    if (InfoDisplayManager* manager = InfoDisplayManager::Instance(world())) manager->RegisterInfoObject(this);
+    if (InfoDisplayManager* manager = InfoDisplayManager::Instance(world()))
+        manager->RegisterInfoObject(this);
 }
 
 void InfoObjectMeme::OnDestroy() {
-    if (InfoDisplayManager* manager = InfoDisplayManager::Instance(world())) manager->UnregisterInfoObject(this);
+    if (InfoDisplayManager* manager = InfoDisplayManager::Instance(world()))
+        manager->UnregisterInfoObject(this);
 }
 
 void InfoObjectMeme::UpdateRotation(engine::Transform* target) {

@@ -7,7 +7,7 @@
 namespace game {
 
 class InfoObjectMeme : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> canvasTransform;
 
     // Faces the canvas horizontally toward `target`, without easing.

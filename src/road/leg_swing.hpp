@@ -7,7 +7,7 @@
 namespace game {
 
 class LegSwing : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> leftLeg;
     engine::Ref<engine::Transform> rightLeg;
     // One full swing from one extreme to the other.
@@ -15,7 +15,7 @@ public:
 
     void Start() override { SwingLegs(); }
 
-private:
+  private:
     void SwingLegs();
 };
 

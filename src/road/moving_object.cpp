@@ -21,7 +21,9 @@ TargetPointManager* ManagerOn(Transform* t) {
 
 }  // namespace
 
-TargetPointManager* MovingObject::House() const { return ManagerOn(target.get()); }
+TargetPointManager* MovingObject::House() const {
+    return ManagerOn(target.get());
+}
 
 void MovingObject::Update() {
     // Seated or carried: a carried unit moves only as its thief's child.

@@ -18,7 +18,7 @@ class CollectMoney;
 class TargetPointManager;
 
 class MovingObject : public engine::Behaviour {
-public:
+  public:
     // Tags of a meme's object: on the road, in transit, seated; and of the removal zones.
     static constexpr const char* kTagRoad = "Meme";
     static constexpr const char* kTagTransit = "MemeSteal";
@@ -73,7 +73,7 @@ public:
     // The house manager on `target`, or null.
     TargetPointManager* House() const;
 
-private:
+  private:
     void StartIncome();
     void SitOn(engine::Transform& slot);
     void WalkHome(engine::Transform& house);

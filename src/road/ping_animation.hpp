@@ -5,7 +5,7 @@
 namespace game {
 
 class PingAnimation : public engine::Behaviour {
-public:
+  public:
     // Multiplies game time in seconds inside the sine.
     float speed = 2.0f;
     // Degrees.

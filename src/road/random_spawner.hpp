@@ -19,7 +19,7 @@ class AudioClip;
 namespace game {
 
 class RandomSpawner : public engine::Behaviour {
-public:
+  public:
     using SpawnGroup = game::SpawnGroup;
 
     std::vector<SpawnGroup> commonGroups;
@@ -55,7 +55,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void NormalizeSpawnChances();
     engine::Routine SpawnObjects();
     engine::Routine UpdateTimers();

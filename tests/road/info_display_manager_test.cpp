@@ -57,7 +57,8 @@ TEST_F(LabelScene, ShownUpToActivationDistanceInclusive) {
         bool shown;
     };
     // Hidden labels stay registered and come back when the camera is near again.
-    for (Row row : {Row{30.0f, true}, Row{30.001f, false}, Row{30.0f, true}, Row{-30.001f, false}}) {
+    for (Row row :
+         {Row{30.0f, true}, Row{30.001f, false}, Row{30.0f, true}, Row{-30.001f, false}}) {
         label.transform().SetPosition({row.x, 0, 0});
         world.Step(kFrame);
         EXPECT_EQ(label.gameObject().activeSelf(), row.shown) << row.x;

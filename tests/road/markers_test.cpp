@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-float PitchOf(const engine::Transform& t) { return engine::mathf::DeltaAngle(0.0f, t.localEulerAngles().x); }
+float PitchOf(const engine::Transform& t) {
+    return engine::mathf::DeltaAngle(0.0f, t.localEulerAngles().x);
+}
 
 TEST(LegSwing, HalfSwingThenEndlessOppositeYoyo) {
     TempWorld tw;

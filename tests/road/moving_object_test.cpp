@@ -20,7 +20,8 @@ struct UnitScene : ::testing::Test {
     engine::World& world = tw.world;
     engine::Template meme = support::WalkingMemeTemplate({.perSecond = 10, .limit = 25});
     TargetPointManager& home = *support::BuildBase(world, {.person = 1});
-    TargetPointManager& rival = *support::BuildBase(world, {.person = 2, .position = {100, 0, 0}, .templates = {meme}});
+    TargetPointManager& rival =
+        *support::BuildBase(world, {.person = 2, .position = {100, 0, 0}, .templates = {meme}});
 
     void SetUp() override { world.Step(kFrame); }  // the houses start and open their slots
 
@@ -118,7 +119,8 @@ TEST_F(UnitScene, WithinOneStepItLandsOnTheHousePointAndSitsInTheSameFrame) {
 }
 
 TEST_F(UnitScene, AHouseWithoutSlotsLeavesItStandingExactlyOnThePointAskingEveryFrame) {
-    TargetPointManager& empty = *support::BuildBase(world, {.person = 3, .position = {0, 0, 50}, .slotCount = 0});
+    TargetPointManager& empty =
+        *support::BuildBase(world, {.person = 3, .position = {0, 0, 50}, .slotCount = 0});
     MovingObject& unit = Road({0, 0, 49.97f});
     unit.MoveTarget(&empty.transform(), 3);
     world.Run(0.5, kFrame);

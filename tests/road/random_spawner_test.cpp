@@ -1,3 +1,5 @@
+#include "road/random_spawner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/text.hpp"
-#include "road/random_spawner.hpp"
 #include "support/temp_world.hpp"
 
 using engine::Quat;
@@ -37,7 +38,9 @@ struct SpawnerScene : ::testing::Test {
             return w.CreateObject(name);
         });
     }
-    SpawnGroup Group(const std::string& name, float chance = 1) { return {{Counted(name)}, chance}; }
+    SpawnGroup Group(const std::string& name, float chance = 1) {
+        return {{Counted(name)}, chance};
+    }
     void RunUntil(double t) { world.Run(t - world.time().time, kFrame); }
 };
 
@@ -64,9 +67,10 @@ TEST(ChooseGroup, FirstRunningTotalReachingTheDrawWins) {
         float r;
         int chosen;
     };
-    for (Row row : {Row{&quarters, 0.0f, 0}, Row{&quarters, 0.25f, 0}, Row{&quarters, 0.2500001f, 1},
-                    Row{&quarters, 0.5f, 1}, Row{&quarters, 1.0f, 2}, Row{&zeros, 0.0f, 0},
-                    Row{&zeros, 0.1f, -1}, Row{&twelfths, 0.99f, 11}, Row{&twelfths, 1.0f, -1}})
+    for (Row row :
+         {Row{&quarters, 0.0f, 0}, Row{&quarters, 0.25f, 0}, Row{&quarters, 0.2500001f, 1},
+          Row{&quarters, 0.5f, 1}, Row{&quarters, 1.0f, 2}, Row{&zeros, 0.0f, 0},
+          Row{&zeros, 0.1f, -1}, Row{&twelfths, 0.99f, 11}, Row{&twelfths, 1.0f, -1}})
         EXPECT_EQ(game::ChooseGroup(*row.groups, row.r), row.chosen) << row.r;
 }
 

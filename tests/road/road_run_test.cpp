@@ -1,8 +1,9 @@
+#include "content/road_run.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "content/road_run.hpp"
 #include "content/road_run_buyer.hpp"
 #include "content/road_run_report.hpp"
 #include "content/scenes.hpp"

@@ -23,7 +23,8 @@ inline engine::Template WalkingMemeTemplate(MemeKind kind = {}) {
     return MemeTemplateOf(std::move(kind));
 }
 
-inline game::MovingObject& SpawnMeme(engine::World& world, const engine::Template& tmpl, engine::Vec3 at,
+inline game::MovingObject& SpawnMeme(engine::World& world, const engine::Template& tmpl,
+                                     engine::Vec3 at,
                                      engine::Quat rotation = engine::Quat::Identity()) {
     return *world.Instantiate(tmpl, at, rotation).GetComponent<game::MovingObject>();
 }
