@@ -176,6 +176,7 @@ void Display::Close() {
     }
     d.ui.reset();
     d.scene.reset();
+    d.feed.CloseControllers();
     if (d.context) SDL_GL_DeleteContext(d.context);
     if (d.window) SDL_DestroyWindow(d.window);
     bool wasOpen = d.window != nullptr || d.context != nullptr;

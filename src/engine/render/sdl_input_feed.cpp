@@ -46,8 +46,12 @@ float StickAxis(int16_t raw) {
 
 }  // namespace
 
-SdlInputFeed::~SdlInputFeed() {
+SdlInputFeed::~SdlInputFeed() { CloseControllers(); }
+
+void SdlInputFeed::CloseControllers() {
     for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+    controllers_.clear();
+    stick_ = {};
 }
 
 Vec2 SdlInputFeed::ToScreen(float x, float y, Vec2 screen, Vec2 windowSize) const {

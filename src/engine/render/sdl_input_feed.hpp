@@ -24,6 +24,8 @@ public:
     void Handle(const SDL_Event& event, Input& input, Vec2 screen, Vec2 windowSize, bool pointerFree);
     // Lifts every finger, e.g. when the window loses focus.
     void ReleaseAll(Input& input);
+    // Before SDL's game controller subsystem goes away.
+    void CloseControllers();
 
     // The finger id the mouse uses.
     static constexpr int kMouseFinger = 0;
