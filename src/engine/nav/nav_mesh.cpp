@@ -20,7 +20,7 @@ struct NavBakeJob {
     std::atomic<float> progress{0.0f};
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
-    std::vector<unsigned char> data;
+    NavTileSet tiles;
     std::string error;
 };
 
@@ -56,8 +56,8 @@ bool NavMesh::Bake(const NavMeshBuildInput& input) {
     CancelBake();
     std::atomic<float> progress{0.0f};
     std::string error;
-    std::vector<unsigned char> data = BakeNavMeshData(input, settings, {&progress, nullptr}, error);
-    return Install(std::move(data), error);
+    NavTileSet tiles = BakeNavMeshTiles(input, settings, {&progress, nullptr}, error);
+    return Install(std::move(tiles), error);
 }
 
 void NavMesh::BakeAsync() { BakeAsync(CollectNavMeshSources(world_)); }
@@ -69,8 +69,8 @@ void NavMesh::BakeAsync(NavMeshBuildInput input) {
     job->settings = settings;
     job_ = job;
     worker_ = std::thread([job] {
-        job->data = BakeNavMeshData(job->input, job->settings, {&job->progress, &job->cancel},
-                                    job->error);
+        job->tiles = BakeNavMeshTiles(job->input, job->settings, {&job->progress, &job->cancel},
+                                      job->error);
         job->done = true;
     });
 }
@@ -91,20 +91,20 @@ void NavMesh::BeginFrame() {
     if (!job_ || !job_->done) return;
     worker_.join();
     std::shared_ptr<NavBakeJob> job = std::move(job_);
-    Install(std::move(job->data), job->error);
+    Install(std::move(job->tiles), job->error);
 }
 
 void NavMesh::OnSceneUnload() { Clear(); }
 
-bool NavMesh::Install(std::vector<unsigned char> data, const std::string& error) {
+bool NavMesh::Install(NavTileSet tiles, const std::string& error) {
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
     runtime_.reset();
     progress_ = 1.0f;
     std::string loadError = error;
-    if (!data.empty()) {
+    if (!tiles.empty()) {
         int capacity = kFirstCrowdCapacity;
         while (capacity < agentCount()) capacity *= 2;
-        runtime_ = NavRuntime::Create(std::move(data), capacity, settings.agentRadius, loadError);
+        runtime_ = NavRuntime::Create(std::move(tiles), capacity, settings.agentRadius, loadError);
     }
     if (!runtime_) {
         world_.log().Error("Navigation mesh bake failed: " + loadError);

@@ -15,6 +15,7 @@ namespace engine {
 class NavMeshAgent;
 class NavRuntime;
 struct NavBakeJob;
+struct NavTileSet;
 
 class NavMesh : public System {
 public:
@@ -56,7 +57,7 @@ public:
 private:
     friend class NavMeshAgent;
 
-    bool Install(std::vector<unsigned char> data, const std::string& error);
+    bool Install(NavTileSet tiles, const std::string& error);
     void CancelBake();
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);

@@ -40,19 +40,34 @@ private:
     float centre_[3];
 };
 
+int NextPow2(int v) {
+    int p = 1;
+    while (p < v) p *= 2;
+    return p;
+}
+
 }  // namespace
 
-std::unique_ptr<NavRuntime> NavRuntime::Create(std::vector<unsigned char> data, int crowdCapacity,
+std::unique_ptr<NavRuntime> NavRuntime::Create(NavTileSet tiles, int crowdCapacity,
                                                float maxAgentRadius, std::string& error) {
     std::unique_ptr<NavRuntime> rt(new NavRuntime());
-    rt->data_ = std::move(data);
+    rt->tiles_ = std::move(tiles);
     rt->maxAgentRadius_ = maxAgentRadius;
     rt->mesh_ = dtAllocNavMesh();
     rt->query_ = dtAllocNavMeshQuery();
+    dtNavMeshParams params{};
+    params.orig[0] = rt->tiles_.origin.x;
+    params.orig[1] = rt->tiles_.origin.y;
+    params.orig[2] = rt->tiles_.origin.z;
+    params.tileWidth = params.tileHeight = rt->tiles_.tileSize;
+    params.maxTiles = NextPow2(rt->tiles_.tileCount);
+    params.maxPolys = NextPow2(rt->tiles_.maxPolysPerTile);
+    bool ok = rt->mesh_ && rt->query_ && dtStatusSucceed(rt->mesh_->init(&params));
     // Flags 0: the runtime keeps the data, Detour only reads it.
-    if (!rt->mesh_ || !rt->query_ ||
-        dtStatusFailed(rt->mesh_->init(rt->data_.data(), static_cast<int>(rt->data_.size()), 0)) ||
-        dtStatusFailed(rt->query_->init(rt->mesh_, kQueryNodes)) ||
+    for (auto& tile : rt->tiles_.tiles)
+        ok = ok && dtStatusSucceed(rt->mesh_->addTile(tile.data(), static_cast<int>(tile.size()), 0,
+                                                      0, nullptr));
+    if (!ok || dtStatusFailed(rt->query_->init(rt->mesh_, kQueryNodes)) ||
         !rt->ResizeCrowd(crowdCapacity)) {
         error = "navigation mesh data did not load";
         return nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/nav/nav_mesh_path.hpp"
+#include "engine/nav/recast_bake.hpp"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -34,7 +35,7 @@ public:
     };
 
     // Null with `error` set when the data does not load.
-    static std::unique_ptr<NavRuntime> Create(std::vector<unsigned char> data, int crowdCapacity,
+    static std::unique_ptr<NavRuntime> Create(NavTileSet tiles, int crowdCapacity,
                                               float maxAgentRadius, std::string& error);
     ~NavRuntime();
     NavRuntime(const NavRuntime&) = delete;
@@ -84,7 +85,7 @@ private:
     void PushParams(int index);
     void SetApproach(int index, bool on);
 
-    std::vector<unsigned char> data_;
+    NavTileSet tiles_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtCrowd* crowd_ = nullptr;

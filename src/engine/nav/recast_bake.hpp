@@ -1,4 +1,4 @@
-// Building Detour mesh data from bake input with Recast, on whichever thread calls it.
+// Building Detour mesh tiles from bake input with Recast, on whichever thread calls it.
 #pragma once
 #include <atomic>
 #include <string>
@@ -9,13 +9,22 @@
 namespace engine {
 
 struct NavBakeProgress {
-    std::atomic<float>* progress = nullptr;  // raised toward 1 stage by stage
+    std::atomic<float>* progress = nullptr;  // raised toward 1 tile by tile
     const std::atomic<bool>* cancel = nullptr;
 };
 
-// Mesh data for NavRuntime; empty with `error` set on failure or cancel.
-std::vector<unsigned char> BakeNavMeshData(const NavMeshBuildInput& input,
-                                           const NavMeshBuildSettings& settings,
-                                           const NavBakeProgress& report, std::string& error);
+// The baked mesh as Detour tiles on a square grid starting at `origin`.
+struct NavTileSet {
+    std::vector<std::vector<unsigned char>> tiles;
+    Vec3 origin;
+    float tileSize = 0.0f;  // world units
+    int tileCount = 0;      // grid cells, empty ones included
+    int maxPolysPerTile = 0;
+    bool empty() const { return tiles.empty(); }
+};
+
+// Empty with `error` set on failure or cancel.
+NavTileSet BakeNavMeshTiles(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings,
+                            const NavBakeProgress& report, std::string& error);
 
 }  // namespace engine
