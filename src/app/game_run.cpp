@@ -60,13 +60,18 @@ int RunWindow(engine::World& world, engine::Display& display, const Options& o, 
 }  // namespace
 
 int RunGame(const Options& o) {
-    engine::FileResult folder = engine::ResolveDataFolder(o.dataDir);
-    if (!folder.ok) {
-        std::fprintf(stderr, "memeroad: %s\n", folder.message.c_str());
-        return 1;
-    }
+    int scene = o.scene.value_or(kDefaultScene);
     engine::WorldSettings settings;
-    settings.dataDir = folder.value;
+    if (content::IsSimulationScene(scene) && o.dataDir.empty()) {
+        std::printf("memeroad: scene %d keeps its saves in memory (give --data-dir to keep them)\n", scene);
+    } else {
+        engine::FileResult folder = engine::ResolveDataFolder(o.dataDir);
+        if (!folder.ok) {
+            std::fprintf(stderr, "memeroad: %s\n", folder.message.c_str());
+            return 1;
+        }
+        settings.dataDir = folder.value;
+    }
     settings.seed = o.seed ? *o.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
     settings.locale = o.locale.empty() ? engine::Locale::FromEnvironment() : engine::Locale::FromName(o.locale);
     settings.headless = o.headless;
@@ -97,7 +102,6 @@ int RunGame(const Options& o) {
 
     content::RegisterScenes(world);
     content::RegisterDemoScenes(world);
-    int scene = o.scene.value_or(kDefaultScene);
     if (!world.HasScene(scene)) {
         std::fprintf(stderr, "memeroad: there is no scene %d\n", scene);
         return 1;

@@ -11,6 +11,10 @@ namespace content {
 // buyer, and a report of what happened.
 inline constexpr int kRoadRunScene = 101;
 
+// Simulations that play the game's rules on their own; run without an explicit data folder they
+// keep their saves in memory, so they never overwrite a player's progress.
+inline bool IsSimulationScene(int scene) { return scene == kRoadRunScene; }
+
 // Registers every scene of the game with `world`'s scene list.
 void RegisterScenes(engine::World& world);
 
