@@ -14,8 +14,8 @@ namespace {
 
 // Room a leaf's box keeps around its shape, so that movers touch the tree only now and then.
 constexpr float kFatMargin = 0.5f;
-// Grid cell for the trigger pass, a little over the common small shape.
-constexpr float kCell = 2.0f;
+// The trigger pass's grid cell follows the shapes' mean width, within these bounds.
+constexpr float kMinCell = 0.5f, kMaxCell = 8.0f;
 constexpr float kMinExtent = 1e-4f;
 // Longest ray or sweep Bullet is handed; beyond it floats lose the precision a hit needs.
 constexpr float kMaxQueryLength = 1e5f;
@@ -312,15 +312,23 @@ void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
     large_.clear();
     cells_.clear();
     inGrid_.assign(tree_.size(), 0);
+    const float cell = cell_, inverse = 1 / cell_;
+    double widths = 0;
+    size_t counted = 0;
     auto add = [&](uint32_t s) {
         if (s >= tree_.size() || tree_[s] == TreeKind::None || inGrid_[s]) return;
         const Bounds& b = bounds_[s];
         inGrid_[s] = 1;
-        if (b.max.x - b.min.x > kCell || b.max.z - b.min.z > kCell) {
+        float w = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+        if (w <= kMaxCell) {
+            widths += w;
+            ++counted;
+        }
+        if (w > cell) {
             large_.push_back(s);
             return;
         }
-        int32_t x = int32_t(std::floor(b.min.x * (1 / kCell))), z = int32_t(std::floor(b.min.z * (1 / kCell)));
+        int32_t x = int32_t(std::floor(b.min.x * inverse)), z = int32_t(std::floor(b.min.z * inverse));
         // Row-major, with the sign bits flipped so that negative cells sort first.
         uint64_t cell = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
         cells_.push_back({b, cell, s, x, z, tree_[s] == TreeKind::Trigger, sphere_[s] != 0});
@@ -355,6 +363,12 @@ void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
     }
     order_.clear();
     for (auto& c : cells_) order_.push_back(c.slot);
+    // A cell a quarter wider than the mean shape keeps most shapes in the grid and few in each
+    // cell. It changes only on a clear drift, since a new size reshuffles every cell.
+    if (counted) {
+        float ideal = std::clamp(float(1.25 * widths / double(counted)), kMinCell, kMaxCell);
+        if (ideal > cell_ * 1.25f || ideal < cell_ / 1.25f) cell_ = ideal;
+    }
 
     auto gridPair = [&](const GridItem& a, const GridItem& b) {
         if (!(a.trigger || b.trigger) || !a.box.Intersects(b.box)) return;

@@ -112,6 +112,7 @@ private:
     std::vector<GridItem> cells_, sorted_;
     std::vector<uint32_t> large_, order_, rowStart_;
     std::vector<uint8_t> inGrid_;
+    float cell_ = 2.0f;
 };
 
 }  // namespace engine

@@ -5,10 +5,22 @@
 namespace engine {
 
 void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<TriggerEvent>& events) {
-    // Sorting keys alone is much cheaper than sorting the pairs.
+    // Radix passes over the key bytes that vary: thousands of pairs sort in a few linear passes.
     order_.resize(current.size());
-    for (uint32_t k = 0; k < current.size(); ++k) order_[k] = {current[k].key(), k};
-    std::sort(order_.begin(), order_.end());
+    uint64_t varying = 0;
+    for (uint32_t k = 0; k < current.size(); ++k) {
+        order_[k] = {current[k].key(), k};
+        varying |= order_[k].first ^ order_[0].first;
+    }
+    scratch_.resize(order_.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xff) == 0) continue;
+        uint32_t count[257] = {};
+        for (auto& o : order_) ++count[((o.first >> shift) & 0xff) + 1];
+        for (int d = 1; d <= 256; ++d) count[d] += count[d - 1];
+        for (auto& o : order_) scratch_[count[(o.first >> shift) & 0xff]++] = o;
+        order_.swap(scratch_);
+    }
     sorted_.resize(current.size());
     for (uint32_t k = 0; k < current.size(); ++k) sorted_[k] = current[order_[k].second];
     current.swap(sorted_);

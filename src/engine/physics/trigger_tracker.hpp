@@ -50,7 +50,7 @@ private:
     std::vector<uint32_t> offsets_;  // per slot, into bySlot_
     std::vector<uint32_t> bySlot_;
     std::vector<uint32_t> fill_;
-    std::vector<std::pair<uint64_t, uint32_t>> order_;
+    std::vector<std::pair<uint64_t, uint32_t>> order_, scratch_;
     std::vector<TriggerPair> sorted_;
 };
 
