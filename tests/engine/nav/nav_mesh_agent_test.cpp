@@ -204,6 +204,19 @@ TEST_F(NavAgentTest, ResetPathStandsStill) {
     EXPECT_EQ(agent.remainingDistance(), 0.0f);
 }
 
+TEST_F(NavAgentTest, FrozenTimeFindsThePathButMovesNothing) {
+    NavMeshAgent& agent = AddAgent(world, {-20, 0, 0});
+    world.time().timeScale = 0;
+    ASSERT_TRUE(agent.SetDestination({-10, 0, 0}));
+    world.Run(0.5);
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_NEAR(agent.remainingDistance(), 10, 0.05f);
+    EXPECT_LT(Vec3::Distance(agent.transform().position(), {-20, 0, 0}), 0.02f);
+    world.time().timeScale = 1;
+    StepUntil(world, [&] { return Arrived(agent); }, 10);
+    EXPECT_LT(Vec3::Distance(agent.transform().position(), {-10, 0, 0}), 0.05f);
+}
+
 TEST(NavAgentLifecycle, AgentsWaitForTheBakeAndLeaveWithTheirObject) {
     TempWorld tw;
     World& world = tw.world;
