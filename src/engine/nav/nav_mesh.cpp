@@ -2,8 +2,8 @@
 // and keeping agents and their transforms in step with the crowd every frame.
 #include "engine/nav/nav_mesh.hpp"
 
-#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/nav/nav_mesh_source.hpp"
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Shared with the worker, which may outlive a cancelled request by one stage.
+// Shared with the worker; a cancelled one still finishes the tile it is on.
 struct NavBakeJob {
     NavMeshBuildInput input;
     NavMeshBuildSettings settings;
