@@ -77,11 +77,10 @@ struct Physics::Impl {
         uint64_t stamp = 0;
         uint64_t bodyEpoch = 0;
         Vec3 dims, center, scale;
-        // Whether the object has behaviours to tell, valid while its component list's length and
-        // last member are the same (components are only ever appended or removed).
+        // The object's behaviours, valid while its component list keeps its length and last member.
         size_t componentCount = 0;
         Handle lastComponent;
-        bool hasBehaviour = false;
+        std::vector<Behaviour*> behaviours;
     };
 
     explicit Impl(World& w) : world(w) {}
@@ -187,26 +186,32 @@ struct Physics::Impl {
         dirty = false;
     }
 
+    // The object's behaviours, found again only when its component list changed: components
+    // are only appended or removed, so its length and last member tell.
+    void RefreshBehaviours(Slot& sl, GameObject& go) {
+        auto& components = go.components();
+        Handle last = components.empty() ? Handle{} : components.back()->handle();
+        if (sl.componentCount == components.size() && sl.lastComponent == last) return;
+        sl.componentCount = components.size();
+        sl.lastComponent = last;
+        sl.behaviours.clear();
+        for (auto& c : components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
+    }
+
     // Tells the behaviours on `self`'s object, each checked again just before its call, since an
     // earlier callback may have destroyed, disabled or moved anything.
     void Deliver(Collider& self, Collider& other, TriggerPhase phase) {
         GameObject& go = self.gameObject();
-        if (go.destroyed()) return;
-        size_t n = go.components().size();
-        if (self.slot_ < slots.size() && slots[self.slot_].collider == &self) {
-            Slot& sl = slots[self.slot_];
-            Handle last = n ? go.components().back()->handle() : Handle{};
-            if (sl.componentCount != n || !(sl.lastComponent == last)) {
-                sl.componentCount = n;
-                sl.lastComponent = last;
-                sl.hasBehaviour = std::any_of(go.components().begin(), go.components().end(),
-                                              [](auto& c) { return dynamic_cast<Behaviour*>(c.get()); });
-            }
-            if (!sl.hasBehaviour) return;
-        }
-        for (size_t i = 0; i < n && i < go.components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go.components()[i].get());
-            if (!b || b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
+        uint32_t s = self.slot_;
+        if (go.destroyed() || s >= slots.size() || slots[s].collider != &self) return;
+        RefreshBehaviours(slots[s], go);
+        for (size_t i = 0;; ++i) {
+            // Looked up afresh each time: a callback may add colliders and move the slots.
+            const Slot& sl = slots[s];
+            if (sl.collider != &self || i >= sl.behaviours.size()) return;
+            Behaviour* b = sl.behaviours[i];
+            if (b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
             switch (phase) {
                 case TriggerPhase::Enter: b->OnTriggerEnter(other); break;
                 case TriggerPhase::Stay: b->OnTriggerStay(other); break;
