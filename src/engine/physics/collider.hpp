@@ -89,7 +89,8 @@ protected:
     Vec3 dimensions() const override { return {radius, height, float(direction)}; }
 };
 
-// Static triangle mesh for level geometry, in the object's local space. Never a trigger.
+// Static triangle mesh for level geometry, in the object's local space. It has no inside: only
+// shapes that touch its triangles touch it.
 class MeshCollider : public Collider {
 public:
     std::vector<Vec3> vertices;

@@ -1,5 +1,6 @@
 // The per-World collision world: colliders posed from their transforms each fixed step, trigger
 // Enter/Stay/Exit delivered after the step in handle order, queries and the layer matrix.
+// Main thread only, like the scene it reads.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -23,6 +24,11 @@ public:
 
     // Late in the fixed step, so objects moved by other systems' fixed steps are synced too.
     int order() const override { return 100; }
+    // Trigger pairs: Enter on the first fixed step they touch, Stay on each later one, Exit on the
+    // first without touching, or when one side is disabled or deactivated (at the next step), or
+    // destroyed (at the next step, or when it leaves at the frame's end if that comes first:
+    // `other` then still names its object but reads as destroyed). Behaviours on both objects
+    // are told, lower handle first; only enabled behaviours on active objects hear anything.
     void FixedStep() override;
 
     // Queries ignore triggers and the layers outside the mask; they see transforms as they are
@@ -38,7 +44,8 @@ public:
     // In handle order.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                          bool includeTriggers = false);
-    // Convex sweeps; a shape that starts overlapping something reports it at distance 0.
+    // Convex sweeps. A shape that starts inside a collider reports it at distance 0 if it moves
+    // deeper, not if it moves out; a ray that starts inside one does not report it.
     bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                     float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
     // point1 and point2 are the centres of the two caps.
