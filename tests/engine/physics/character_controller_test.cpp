@@ -185,6 +185,54 @@ TEST(CharacterController, TriggersSeeItAndItsOwnWeaponDoesNotBlockIt) {
                                              "Exit Zone Hero"}));
 }
 
+TEST(CharacterController, WalksAcrossTheSeamsOfAMeshGround) {
+    World w;
+    GameObject& ground = w.CreateObject("Ground");
+    auto& mesh = ground.AddComponent<MeshCollider>();
+    // A 20 x 20 grid of unit quads from -10 to 10.
+    for (int z = 0; z <= 20; ++z)
+        for (int x = 0; x <= 20; ++x) mesh.vertices.push_back({float(x - 10), 0, float(z - 10)});
+    for (int z = 0; z < 20; ++z)
+        for (int x = 0; x < 20; ++x) {
+            int i = z * 21 + x;
+            mesh.indices.insert(mesh.indices.end(), {i, i + 21, i + 1, i + 1, i + 21, i + 22});
+        }
+    GameObject& hero = w.CreateObject("Hero");
+    hero.transform().SetPosition({-8, 0.2f, -7.5f});
+    auto& cc = hero.AddComponent<CharacterController>();
+    cc.center = {0, 1, 0};
+    auto& walker = hero.AddComponent<Walker>();
+    walker.cc = &cc;
+    walker.velocity = Vec3{4, 0, 3};
+    w.Run(3, kFrame);
+    Vec3 feet = hero.transform().position();
+    EXPECT_NEAR(feet.x, 4, 0.1f);
+    EXPECT_NEAR(feet.z, 1.5f, 0.1f);
+    EXPECT_NEAR(feet.y, 0, 0.02f);
+    EXPECT_TRUE(cc.isGrounded());
+}
+
+TEST(CharacterController, JumpStopsAtACeilingAndLandsOffALedge) {
+    Scene s;
+    Box(s.w, "Ceiling", {0, 3.5f, 0}, {4, 1, 4});  // underside at y = 3
+    Box(s.w, "Ledge", {6, 1, 0}, {4, 2, 4});       // top at y = 2, from x = 4 to 8
+    s.Spawn({0, 0, 0});
+    s.walker->fall = 0;
+    s.cc->Move({0, 5, 0});
+    EXPECT_NEAR(s.feet().y, 1, 0.02f);  // head against the ceiling
+    EXPECT_FALSE(s.cc->isGrounded());
+    // Up onto the ledge from the far side, then walk off its edge and fall to the road.
+    s.cc->transform().SetPosition({6, 2.1f, 0});
+    s.walker->fall = 5;
+    s.walker->velocity = {3, 0, 0};
+    s.Run(0.3);
+    EXPECT_NEAR(s.feet().y, 2, 0.02f);
+    s.Run(1.2);
+    EXPECT_GT(s.feet().x, 8.4f);
+    EXPECT_NEAR(s.feet().y, 0, 0.02f);
+    EXPECT_TRUE(s.cc->isGrounded());
+}
+
 TEST(CharacterController, OtherCharactersBlockIt) {
     Scene s;
     s.Spawn({3, 0, 0});
