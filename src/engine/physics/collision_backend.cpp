@@ -30,6 +30,11 @@ bool Inside(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
 }
+// std::floor is a library call on the baseline instruction set; this is one compare.
+int32_t FloorToInt(float v) {
+    int32_t i = int32_t(v);
+    return i - (float(i) > v);
+}
 Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
     Vec3 ab = b - a;
     float len2 = ab.SqrMagnitude();
@@ -328,7 +333,7 @@ void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
             large_.push_back(s);
             return;
         }
-        int32_t x = int32_t(std::floor(b.min.x * inverse)), z = int32_t(std::floor(b.min.z * inverse));
+        int32_t x = FloorToInt(b.min.x * inverse), z = FloorToInt(b.min.z * inverse);
         // Row-major, with the sign bits flipped so that negative cells sort first.
         uint64_t cell = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
         cells_.push_back({b, cell, s, x, z, tree_[s] == TreeKind::Trigger, sphere_[s] != 0});
