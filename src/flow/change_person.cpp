@@ -17,4 +17,14 @@ void ChangePerson::Person2() {
     world().Service<engine::PreferenceStore>().SetInt(prefs::kPers, 1);
 }
 
+bool ChangePerson::Invoke(std::string_view operation) {
+    if (operation == "Person1")
+        Person1();
+    else if (operation == "Person2")
+        Person2();
+    else
+        return false;
+    return true;
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 // The two character buttons of the menu: the choice goes to the preference store ("Pers").
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/scene/behaviour.hpp"
 
@@ -13,6 +14,8 @@ class ChangePerson : public engine::Behaviour {
 
     void Person1();
     void Person2();
+    // "Person1", "Person2" for scene bindings.
+    bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace game

@@ -38,4 +38,16 @@ void OptionManager::RestartLvl2() {
     DeleteKeys(world(), {prefs::kPoint2, prefs::kScore2, prefs::kEnd2});
 }
 
+bool OptionManager::Invoke(std::string_view operation) {
+    if (operation == "SaveDetele")
+        SaveDetele();
+    else if (operation == "RestartLvl1")
+        RestartLvl1();
+    else if (operation == "RestartLvl2")
+        RestartLvl2();
+    else
+        return false;
+    return true;
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 // Scene options of the obstacle course: change level, and forget a level's progress.
 #pragma once
+#include <string_view>
+
 #include "engine/scene/behaviour.hpp"
 
 namespace game {
@@ -12,6 +14,9 @@ class OptionManager : public engine::Behaviour {
     void SaveDetele();
     void RestartLvl1();
     void RestartLvl2();
+
+    // "SaveDetele", "RestartLvl1", "RestartLvl2" for scene bindings.
+    bool Invoke(std::string_view operation) override;
 
     // Undoes a pause that was still on when the last scene was left.
     void Start() override;

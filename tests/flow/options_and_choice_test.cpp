@@ -24,8 +24,7 @@ const std::vector<std::string> kAllKeys = {"Point", "Score", "End1",  "Point2", 
                                            "End2",  "Music", "Sound", "Pers",   "Sen"};
 
 struct DeleteCase {
-    const char* name;
-    void (OptionManager::*operation)();
+    const char* operation;
     std::set<std::string> deleted;
 };
 
@@ -36,7 +35,8 @@ TEST_P(OptionManagerDeleteTest, DeletesExactlyItsKeys) {
     auto& store = tw.world.Service<engine::PreferenceStore>();
     for (const auto& key : kAllKeys) store.SetInt(key, 3);
     OptionManager& options = tw.world.CreateObject("Options").AddComponent<OptionManager>();
-    (options.*GetParam().operation)();
+    // By name, as the scene's buttons call them.
+    ASSERT_TRUE(options.Invoke(GetParam().operation));
     for (const auto& key : kAllKeys)
         EXPECT_EQ(store.HasKey(key), !GetParam().deleted.count(key)) << key;
     // Written through at once: a new store on the same folder sees the same keys.
@@ -44,15 +44,13 @@ TEST_P(OptionManagerDeleteTest, DeletesExactlyItsKeys) {
     for (const auto& key : kAllKeys) EXPECT_EQ(reread.HasKey(key), store.HasKey(key)) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, OptionManagerDeleteTest,
-    ::testing::Values(
-        DeleteCase{"RestartLvl1", &OptionManager::RestartLvl1, {"Point", "Score", "End1"}},
-        DeleteCase{"RestartLvl2", &OptionManager::RestartLvl2, {"Point2", "Score2", "End2"}},
-        DeleteCase{"SaveDetele",
-                   &OptionManager::SaveDetele,
-                   {"Point", "Score", "End1", "Point2", "Score2", "End2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Operations, OptionManagerDeleteTest,
+                         ::testing::Values(DeleteCase{"RestartLvl1", {"Point", "Score", "End1"}},
+                                           DeleteCase{"RestartLvl2", {"Point2", "Score2", "End2"}},
+                                           DeleteCase{"SaveDetele",
+                                                      {"Point", "Score", "End1", "Point2", "Score2",
+                                                       "End2"}}),
+                         [](const auto& info) { return std::string(info.param.operation); });
 
 TEST(OptionManager, StartUndoesAPauseAndLevelChangeLoadsAtOnce) {
     TempWorld tw;
@@ -143,7 +141,7 @@ TEST(ChangePerson, TheButtonsChoiceReachesTheNextLoad) {
     buttons.Person2();
     EXPECT_EQ(buttons.numPers, 1);
     EXPECT_EQ(Player(tw.world, true, false).controller(), "Pers2");
-    buttons.Person1();
+    ASSERT_TRUE(buttons.Invoke("Person1"));
     EXPECT_EQ(buttons.numPers, 0);
     EXPECT_EQ(tw.world.Service<engine::PreferenceStore>().GetInt("Pers", -1), 0);
     EXPECT_EQ(Player(tw.world, false, false).controller(), "Pers1");
