@@ -1,0 +1,39 @@
+// Pause and resume: the character and its animator stop with their components, everything on
+// scaled time stops with the time scale.
+#include "monetisation/timer_and_pause.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/scene/world.hpp"
+
+namespace game {
+
+void TimerAndPause::Update() {
+    if (world().Service<engine::Input>().GetKeyDown(engine::Key::Tab)) OpenPanel();
+}
+
+void TimerAndPause::OpenPanel() {
+    if (engine::GameObject* panel = panelMenu.get()) panel->SetActive(true);
+    if (engine::Animator* animator = anim.get()) animator->SetEnabled(false);
+    if (ThirdPersonController* player = Player.get()) player->SetEnabled(false);
+    world().time().timeScale = 0.0f;
+}
+
+void TimerAndPause::ClosePanelMenu() {
+    if (CharacterInputs* inputs = isJump.get()) inputs->jump = false;
+    if (engine::GameObject* panel = panelMenu.get()) panel->SetActive(false);
+    if (ThirdPersonController* player = Player.get()) player->SetEnabled(true);
+    if (engine::Animator* animator = anim.get()) animator->SetEnabled(true);
+    world().time().timeScale = 1.0f;
+}
+
+bool TimerAndPause::Invoke(std::string_view operation) {
+    if (operation == "OpenPanel")
+        OpenPanel();
+    else if (operation == "ClosePanelMenu")
+        ClosePanelMenu();
+    else
+        return false;
+    return true;
+}
+
+}  // namespace game

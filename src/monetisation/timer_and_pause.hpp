@@ -1,0 +1,33 @@
+// The pause menu: opened by the Tab key or on request, it freezes the game (time scale 0) and
+// takes the character's controls away until its resume action gives everything back.
+#pragma once
+#include <string_view>
+
+#include "engine/anim/animator.hpp"
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/ref.hpp"
+#include "player/character_inputs.hpp"
+#include "player/third_person_controller.hpp"
+
+namespace game {
+
+class TimerAndPause : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> panelMenu;
+    // Frozen while paused.
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<ThirdPersonController> Player;
+    // Its pending jump is dropped on resume, so a press made before the pause does not fire.
+    engine::Ref<CharacterInputs> isJump;
+
+    // Opening it again while it is open changes nothing.
+    void OpenPanel();
+    // The menu's resume action.
+    void ClosePanelMenu();
+    // "OpenPanel", "ClosePanelMenu" for scene bindings.
+    bool Invoke(std::string_view operation) override;
+
+    void Update() override;
+};
+
+}  // namespace game
