@@ -1,6 +1,7 @@
 // Bullet side of the collision world: a shape and collision object per collider slot, two
 // dynamic AABB trees (triggers, solids) holding fat boxes so that small moves rarely touch a
-// tree, analytic tests for the common sphere pairs and Bullet's exact tests for the rest.
+// tree, for queries and large shapes; analytic tests for the common sphere pairs and Bullet's
+// exact tests for the rest.
 #include "engine/physics/collision_backend.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -14,11 +15,7 @@ namespace {
 
 // Room a leaf's box keeps around its shape, so that movers touch the tree only now and then.
 constexpr float kFatMargin = 0.5f;
-// The trigger pass's grid cell follows the shapes' mean width, within these bounds.
-constexpr float kMinCell = 0.5f, kMaxCell = 8.0f;
 constexpr float kMinExtent = 1e-4f;
-// Longest ray or sweep Bullet is handed; beyond it floats lose the precision a hit needs.
-constexpr float kMaxQueryLength = 1e5f;
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
@@ -29,11 +26,6 @@ uint32_t SlotOf(const btDbvtNode* leaf) { return uint32_t(reinterpret_cast<uintp
 bool Inside(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
-}
-// std::floor is a library call on the baseline instruction set; this is one compare.
-int32_t FloorToInt(float v) {
-    int32_t i = int32_t(v);
-    return i - (float(i) > v);
 }
 Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
     Vec3 ab = b - a;
@@ -126,8 +118,7 @@ CollisionBackend::Entry& CollisionBackend::entry(uint32_t slot) {
     if (slot >= entries_.size()) {
         entries_.resize(slot + 1);
         bounds_.resize(slot + 1);
-        tree_.resize(slot + 1, TreeKind::None);
-        sphere_.resize(slot + 1, 0);
+        flags_.resize(slot + 1, 0);
     }
     if (!entries_[slot]) {
         entries_[slot] = std::make_unique<Entry>();
@@ -143,7 +134,8 @@ bool CollisionBackend::hasShape(uint32_t slot) const {
 void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     Entry& e = entry(slot);
     e.kind = spec.kind;
-    sphere_[slot] = spec.kind == ColliderShape::Sphere;
+    flags_[slot] = uint8_t((flags_[slot] & ~PairGrid::kSphere) |
+                           (spec.kind == ColliderShape::Sphere ? PairGrid::kSphere : 0));
     std::unique_ptr<btCollisionShape> shape;
     switch (spec.kind) {
         case ColliderShape::Box: {
@@ -204,7 +196,7 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     if (!e.shape && e.leaf) {
         bullet_->trees[int(e.tree)].remove(e.leaf);
         e.leaf = nullptr;
-        tree_[slot] = TreeKind::None;
+        SetFlags(slot, TreeKind::None);
     }
 }
 
@@ -256,13 +248,20 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
         e.fat = b;
         e.fat.Expand(kFatMargin);
         e.leaf = bullet_->trees[int(e.tree)].insert(Volume(e.fat), reinterpret_cast<void*>(uintptr_t(slot)));
-        tree_[slot] = e.tree;
+        SetFlags(slot, e.tree);
     } else if (!Inside(e.fat, b)) {
         e.fat = b;
         e.fat.Expand(kFatMargin);
         btDbvtVolume v = Volume(e.fat);
         bullet_->trees[int(e.tree)].update(e.leaf, v);
     }
+}
+
+void CollisionBackend::SetFlags(uint32_t slot, TreeKind tree) {
+    uint8_t f = flags_[slot] & PairGrid::kSphere;
+    if (tree != TreeKind::None) f |= PairGrid::kPresent;
+    if (tree == TreeKind::Trigger) f |= PairGrid::kTrigger;
+    flags_[slot] = f;
 }
 
 btCollisionObject& CollisionBackend::Object(Entry& e) {
@@ -279,14 +278,14 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
     if (e.leaf) {
         bullet_->trees[int(e.tree)].remove(e.leaf);
         e.leaf = nullptr;
-        tree_[slot] = TreeKind::None;
+        SetFlags(slot, TreeKind::None);
     }
     e.tree = tree;
     if (tree != TreeKind::None && e.shape) {
         e.fat = bounds_[slot];
         e.fat.Expand(kFatMargin);
         e.leaf = bullet_->trees[int(tree)].insert(Volume(e.fat), reinterpret_cast<void*>(uintptr_t(slot)));
-        tree_[slot] = tree;
+        SetFlags(slot, tree);
     }
 }
 
@@ -295,7 +294,7 @@ void CollisionBackend::Release(uint32_t slot) {
     Entry& e = *entries_[slot];
     if (e.leaf) bullet_->trees[int(e.tree)].remove(e.leaf);
     entries_[slot].reset();
-    tree_[slot] = TreeKind::None;
+    SetFlags(slot, TreeKind::None);
 }
 
 void CollisionBackend::Optimize() {
@@ -304,113 +303,15 @@ void CollisionBackend::Optimize() {
 }
 
 void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
-    auto tight = [&](uint32_t a, uint32_t b) {
-        if (tree_[a] != TreeKind::Trigger && tree_[b] != TreeKind::Trigger) return;
-        if (!bounds_[a].Intersects(bounds_[b])) return;
-        out.push_back(a < b ? uint64_t(a) << 32 | b : uint64_t(b) << 32 | a);
-    };
-
-    // Small shapes go into a uniform grid over x and z, each in the cell of its box's lower
-    // corner: a box no wider than a cell reaches one cell further at most, so its own cell and
-    // the four forward neighbours find every pair once. The cells are kept sorted row by row
-    // from one step to the next (movers rarely change cell), so the sweep reads memory in order.
-    large_.clear();
-    cells_.clear();
-    inGrid_.assign(tree_.size(), 0);
-    const float cell = cell_, inverse = 1 / cell_;
-    double widths = 0;
-    size_t counted = 0;
-    auto add = [&](uint32_t s) {
-        if (s >= tree_.size() || tree_[s] == TreeKind::None || inGrid_[s]) return;
-        const Bounds& b = bounds_[s];
-        inGrid_[s] = 1;
-        float w = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
-        if (w <= kMaxCell) {
-            widths += w;
-            ++counted;
-        }
-        if (w > cell) {
-            large_.push_back(s);
-            return;
-        }
-        int32_t x = FloorToInt(b.min.x * inverse), z = FloorToInt(b.min.z * inverse);
-        // Row-major, with the sign bits flipped so that negative cells sort first.
-        uint64_t cell = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
-        cells_.push_back({b, cell, s, x, z, tree_[s] == TreeKind::Trigger, sphere_[s] != 0});
-    };
-    for (uint32_t s : order_) add(s);
-    for (uint32_t s = 0; s < tree_.size(); ++s) add(s);
-    auto before = [](const GridItem& a, const GridItem& b) { return a.cell < b.cell; };
-    if (!cells_.empty()) {
-        auto [lo, hi] = std::minmax_element(cells_.begin(), cells_.end(),
-                                            [](auto& a, auto& b) { return a.z < b.z; });
-        size_t rows = size_t(int64_t(hi->z) - lo->z) + 1;
-        int32_t zmin = lo->z;
-        if (rows > 4 * cells_.size() + 64) {
-            std::sort(cells_.begin(), cells_.end(), before);
-        } else {
-            // Rows by counting, keeping last step's order inside each row, then a short
-            // insertion sort for what moved sideways.
-            rowStart_.assign(rows + 1, 0);
-            for (auto& c : cells_) ++rowStart_[size_t(c.z - zmin) + 1];
-            for (size_t r = 1; r <= rows; ++r) rowStart_[r] += rowStart_[r - 1];
-            sorted_.resize(cells_.size());
-            for (auto& c : cells_) sorted_[rowStart_[size_t(c.z - zmin)]++] = c;
-            cells_.swap(sorted_);
-            for (size_t i = 1; i < cells_.size(); ++i) {
-                if (!before(cells_[i], cells_[i - 1])) continue;
-                GridItem item = cells_[i];
-                size_t j = i;
-                for (; j > 0 && before(item, cells_[j - 1]); --j) cells_[j] = cells_[j - 1];
-                cells_[j] = item;
-            }
-        }
-    }
-    order_.clear();
-    for (auto& c : cells_) order_.push_back(c.slot);
-    // A cell a quarter wider than the mean shape keeps most shapes in the grid and few in each
-    // cell. It changes only on a clear drift, since a new size reshuffles every cell.
-    if (counted) {
-        float ideal = std::clamp(float(1.25 * widths / double(counted)), kMinCell, kMaxCell);
-        if (ideal > cell_ * 1.25f || ideal < cell_ / 1.25f) cell_ = ideal;
-    }
-
-    auto gridPair = [&](const GridItem& a, const GridItem& b) {
-        if (!(a.trigger || b.trigger) || !a.box.Intersects(b.box)) return;
-        uint32_t confirmed = 0;
-        if (a.sphere && b.sphere) {
-            // Two spheres are settled here, from the boxes already at hand.
-            float r = (a.box.max.x - a.box.min.x + b.box.max.x - b.box.min.x) * 0.5f;
-            if ((a.box.center() - b.box.center()).SqrMagnitude() > r * r) return;
-            confirmed = kTouching;
-        }
-        out.push_back(a.slot < b.slot ? uint64_t(a.slot) << 32 | b.slot | confirmed
-                                      : uint64_t(b.slot) << 32 | a.slot | confirmed);
-    };
-    const size_t n = cells_.size();
-    for (size_t row = 0; row < n;) {
-        int32_t z = cells_[row].z;
-        size_t rowEnd = row;
-        while (rowEnd < n && cells_[rowEnd].z == z) ++rowEnd;
-        size_t nextEnd = rowEnd;
-        while (nextEnd < n && cells_[nextEnd].z == z + 1) ++nextEnd;
-        size_t p = rowEnd;
-        for (size_t i = row; i < rowEnd; ++i) {
-            const GridItem& a = cells_[i];
-            for (size_t j = i + 1; j < rowEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
-            while (p < nextEnd && cells_[p].x < a.x - 1) ++p;
-            for (size_t j = p; j < nextEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
-        }
-        row = rowEnd;
-    }
-
+    grid_.Find(bounds_, flags_, out, large_);
     // Large shapes ask the trees: triggers for every partner, solids for the triggers only.
     for (uint32_t s : large_) {
         auto visit = [&](uint32_t o) {
-            if (o != s) tight(s, o);
+            if (o == s || !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger)) return;
+            if (bounds_[s].Intersects(bounds_[o])) out.push_back(s < o ? uint64_t(s) << 32 | o : uint64_t(o) << 32 | s);
         };
         bullet_->ForEachIn(TreeKind::Trigger, bounds_[s], visit);
-        if (tree_[s] == TreeKind::Trigger) bullet_->ForEachIn(TreeKind::Solid, bounds_[s], visit);
+        if (flags_[s] & PairGrid::kTrigger) bullet_->ForEachIn(TreeKind::Solid, bounds_[s], visit);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/vec.hpp"
 #include "engine/physics/bounds.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/pair_grid.hpp"
 
 class btCollisionObject;
 
@@ -69,7 +70,7 @@ public:
     // Pairs (trigger, trigger) and (trigger, solid) whose tight boxes overlap, as the lower slot
     // in the high half and the other in the low; kTouching set in the low half when the pair is
     // already known to touch. Large shapes may report a pair twice.
-    static constexpr uint64_t kTouching = 1u << 31;
+    static constexpr uint64_t kTouching = PairGrid::kTouching;
     void CandidatePairs(std::vector<uint64_t>& out);
     // Exact: the two shapes touch or overlap.
     bool Touching(uint32_t a, uint32_t b);
@@ -89,30 +90,17 @@ private:
     struct Bullet;
     struct Entry;
     Entry& entry(uint32_t slot);
+    void SetFlags(uint32_t slot, TreeKind tree);
     btCollisionObject& Object(Entry& e);
     bool TouchingExact(Entry& a, Entry& b);
 
-    // A copy of the box travels with the slot, so the grid pass reads memory in order.
-    struct GridItem {
-        Bounds box;
-        uint64_t cell;
-        uint32_t slot;
-        int32_t x, z;
-        bool trigger;
-        bool sphere;
-    };
-
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Entry>> entries_;
-    // Per slot, dense for the trigger pass: tight box, and the tree it sits in.
+    // Per slot, dense for the trigger pass: tight box, and PairGrid flags.
     std::vector<Bounds> bounds_;
-    std::vector<TreeKind> tree_;
-    std::vector<uint8_t> sphere_;
-    // Scratch of the trigger pass.
-    std::vector<GridItem> cells_, sorted_;
-    std::vector<uint32_t> large_, order_, rowStart_;
-    std::vector<uint8_t> inGrid_;
-    float cell_ = 2.0f;
+    std::vector<uint8_t> flags_;
+    PairGrid grid_;
+    std::vector<uint32_t> large_;
 };
 
 }  // namespace engine

@@ -1,32 +1,17 @@
-// The Physics system: collider slots synced from their transforms (only what moved), the
-// trigger step (broadphase pairs, filters, exact tests, diff, delivery) and the queries.
+// The Physics system: collider slots synced from their transforms (only what moved) and the
+// trigger step (broadphase pairs, filters, exact tests, diff, delivery).
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/character_controller.hpp"
-#include "engine/physics/collision_backend.hpp"
-#include "engine/physics/trigger_tracker.hpp"
-#include "engine/scene/world.hpp"
+#include "engine/physics/physics_impl.hpp"
 
 namespace engine {
 namespace {
 
-constexpr float kMaxQueryLength = 1e5f;
-constexpr int kResolveIterations = 4;
-
 bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-
-// Rotation taking the y axis onto `dir`.
-Quat FromUp(Vec3 dir) {
-    Vec3 d = dir.Normalized();
-    if (d.SqrMagnitude() == 0) return Quat::Identity();
-    Vec3 axis = Vec3::Cross(Vec3::Up(), d);
-    if (axis.SqrMagnitude() < 1e-12f) return d.y > 0 ? Quat::Identity() : Quat::AngleAxis(180, Vec3::Right());
-    return Quat::AngleAxis(Vec3::Angle(Vec3::Up(), d), axis.Normalized());
-}
 
 // A shape's size at the object's world scale. Capsules and spheres stay round: they take the
 // largest scale across them.
@@ -60,197 +45,124 @@ ShapeSpec SpecOf(Collider& c, Vec3 dims, Vec3 scale) {
 
 }  // namespace
 
-struct Physics::Impl {
-    struct Slot {
-        // Read by the trigger pass for every candidate pair: kept together at the front.
-        Collider* collider = nullptr;  // null while the slot is free
-        GameObject* object = nullptr;
-        CharacterController* body = nullptr;
-        Handle handle;
-        int layer = 0;
-        bool inWorld = false;
-        bool isController = false;
-        // The shape as last built, to notice edits of the public fields.
-        bool built = false;
-        bool trigger = false;
-        Transform* transform = nullptr;
-        uint64_t stamp = 0;
-        uint64_t bodyEpoch = 0;
-        Vec3 dims, center, scale;
-        // The object's behaviours, valid while its component list keeps its length and last member.
-        size_t componentCount = 0;
-        Handle lastComponent;
-        std::vector<Behaviour*> behaviours;
-    };
+CharacterController* Physics::Impl::FindBody(Transform* t) const {
+    if (controllers.empty()) return nullptr;
+    for (; t; t = t->parent())
+        for (CharacterController* cc : controllers)
+            if (&cc->gameObject() == &t->gameObject()) return cc;
+    return nullptr;
+}
 
-    explicit Impl(World& w) : world(w) {}
-
-    World& world;
-    CollisionBackend backend;
-    TriggerTracker tracker;
-    std::vector<Slot> slots;
-    std::vector<uint32_t> freeSlots;
-    // Freed slots wait for the next trigger step, which drops the last pairs naming them.
-    std::vector<uint32_t> pendingFree;
-    std::vector<CharacterController*> controllers;
-    uint64_t bodyEpoch = 1;
-    uint64_t syncedEpoch = 0;
-    bool dirty = true;
-    size_t live = 0;
-
-    std::vector<uint64_t> candidates;
-    std::vector<TriggerPair> current;
-    std::vector<TriggerEvent> events;
-
-    CharacterController* FindBody(Transform* t) const {
-        if (controllers.empty()) return nullptr;
-        for (; t; t = t->parent())
-            for (CharacterController* cc : controllers)
-                if (&cc->gameObject() == &t->gameObject()) return cc;
-        return nullptr;
+void Physics::Impl::Pose(uint32_t s) {
+    Slot& sl = slots[s];
+    Collider& c = *sl.collider;
+    Vec3 dims = c.dimensions();
+    bool rebuild = !sl.built || !Same(dims, sl.dims) || !Same(c.center, sl.center) ||
+                   c.isTrigger != sl.trigger;
+    bool moved = sl.stamp != sl.transform->changeStamp();
+    Vec3 scale = sl.scale;
+    if (moved) {
+        scale = sl.transform->lossyScale();
+        if (!Same(scale, sl.scale)) rebuild = true;
     }
-
-    // Shape and pose up to date with the component and its transform.
-    void Pose(uint32_t s) {
-        Slot& sl = slots[s];
-        Collider& c = *sl.collider;
-        Vec3 dims = c.dimensions();
-        bool rebuild = !sl.built || !Same(dims, sl.dims) || !Same(c.center, sl.center) ||
-                       c.isTrigger != sl.trigger;
-        bool moved = sl.stamp != sl.transform->changeStamp();
-        Vec3 scale = sl.scale;
-        if (moved) {
-            scale = sl.transform->lossyScale();
-            if (!Same(scale, sl.scale)) rebuild = true;
+    if (rebuild) {
+        if (c.shape() == ColliderShape::Mesh && !ValidMesh(static_cast<MeshCollider&>(c))) {
+            ShapeSpec empty;
+            empty.kind = ColliderShape::Mesh;
+            backend.Build(s, empty);
+        } else {
+            backend.Build(s, SpecOf(c, dims, scale));
         }
-        if (rebuild) {
-            if (c.shape() == ColliderShape::Mesh && !ValidMesh(static_cast<MeshCollider&>(c))) {
-                static const std::vector<int> none;
-                ShapeSpec empty;
-                empty.kind = ColliderShape::Mesh;
-                empty.indices = &none;
-                backend.Build(s, empty);
-            } else {
-                backend.Build(s, SpecOf(c, dims, scale));
-            }
-            sl.built = true;
-            sl.dims = dims;
-            sl.center = c.center;
-            sl.trigger = c.isTrigger;
-            sl.scale = scale;
-            moved = true;
+        sl.built = true;
+        sl.dims = dims;
+        sl.center = c.center;
+        sl.trigger = c.isTrigger;
+        sl.scale = scale;
+        moved = true;
+    }
+    if (moved) {
+        Quat rot = sl.isController ? Quat::Identity() : sl.transform->rotation();
+        backend.Place(s, sl.transform->TransformPoint(c.center), rot);
+        sl.stamp = sl.transform->changeStamp();
+        sl.body = FindBody(sl.transform);
+        sl.bodyEpoch = bodyEpoch;
+    } else if (sl.bodyEpoch != bodyEpoch) {
+        sl.body = FindBody(sl.transform);
+        sl.bodyEpoch = bodyEpoch;
+    }
+}
+
+bool Physics::Impl::ValidMesh(MeshCollider& m) {
+    for (int i : m.indices)
+        if (i < 0 || size_t(i) >= m.vertices.size()) {
+            world.log().Error("MeshCollider on '" + m.gameObject().name +
+                              "' has a triangle index out of range; it collides with nothing");
+            return false;
         }
-        if (moved) {
-            Quat rot = sl.isController ? Quat::Identity() : sl.transform->rotation();
-            backend.Place(s, sl.transform->TransformPoint(c.center), rot);
-            sl.stamp = sl.transform->changeStamp();
-            sl.body = FindBody(sl.transform);
-            sl.bodyEpoch = bodyEpoch;
-        } else if (sl.bodyEpoch != bodyEpoch) {
-            sl.body = FindBody(sl.transform);
-            sl.bodyEpoch = bodyEpoch;
+    return true;
+}
+
+void Physics::Impl::Sync(uint32_t s) {
+    Slot& sl = slots[s];
+    if (!sl.collider) return;
+    if (!sl.collider->isLive()) {
+        if (sl.inWorld) {
+            backend.SetTree(s, TreeKind::None);
+            sl.inWorld = false;
+            --live;
         }
+        return;
     }
+    Pose(s);
+    sl.layer = sl.object->layer & 31;
+    if (!sl.inWorld) ++live;
+    backend.SetTree(s, sl.trigger ? TreeKind::Trigger : TreeKind::Solid);
+    sl.inWorld = true;
+}
 
-    bool ValidMesh(MeshCollider& m) {
-        for (int i : m.indices)
-            if (i < 0 || size_t(i) >= m.vertices.size()) {
-                world.log().Error("MeshCollider on '" + m.gameObject().name +
-                                  "' has a triangle index out of range; it collides with nothing");
-                return false;
-            }
-        return true;
-    }
+void Physics::Impl::SyncAll() {
+    for (uint32_t s = 0; s < slots.size(); ++s) Sync(s);
+    syncedEpoch = world.changeEpoch();
+    dirty = false;
+}
 
-    void Sync(uint32_t s) {
-        Slot& sl = slots[s];
-        if (!sl.collider) return;
-        if (!sl.collider->isLive()) {
-            if (sl.inWorld) {
-                backend.SetTree(s, TreeKind::None);
-                sl.inWorld = false;
-                --live;
-            }
-            return;
-        }
-        Pose(s);
-        sl.layer = sl.object->layer & 31;
-        if (!sl.inWorld) ++live;
-        backend.SetTree(s, sl.trigger ? TreeKind::Trigger : TreeKind::Solid);
-        sl.inWorld = true;
-    }
+void Physics::Impl::RefreshBehaviours(Slot& sl, GameObject& go) {
+    auto& components = go.components();
+    Handle last = components.empty() ? Handle{} : components.back()->handle();
+    if (sl.componentCount == components.size() && sl.lastComponent == last) return;
+    sl.componentCount = components.size();
+    sl.lastComponent = last;
+    sl.behaviours.clear();
+    for (auto& c : components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
+}
 
-    void SyncAll() {
-        for (uint32_t s = 0; s < slots.size(); ++s) Sync(s);
-        syncedEpoch = world.changeEpoch();
-        dirty = false;
-    }
-
-    // The object's behaviours, found again only when its component list changed: components
-    // are only appended or removed, so its length and last member tell.
-    void RefreshBehaviours(Slot& sl, GameObject& go) {
-        auto& components = go.components();
-        Handle last = components.empty() ? Handle{} : components.back()->handle();
-        if (sl.componentCount == components.size() && sl.lastComponent == last) return;
-        sl.componentCount = components.size();
-        sl.lastComponent = last;
-        sl.behaviours.clear();
-        for (auto& c : components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
-    }
-
-    // Tells the behaviours on `self`'s object, each checked again just before its call, since an
-    // earlier callback may have destroyed, disabled or moved anything.
-    void Deliver(Collider& self, Collider& other, TriggerPhase phase) {
-        GameObject& go = self.gameObject();
-        uint32_t s = self.slot_;
-        if (go.destroyed() || s >= slots.size() || slots[s].collider != &self) return;
-        RefreshBehaviours(slots[s], go);
-        for (size_t i = 0;; ++i) {
-            // Looked up afresh each time: a callback may add colliders and move the slots.
-            const Slot& sl = slots[s];
-            if (sl.collider != &self || i >= sl.behaviours.size()) return;
-            Behaviour* b = sl.behaviours[i];
-            if (b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
-            switch (phase) {
-                case TriggerPhase::Enter: b->OnTriggerEnter(other); break;
-                case TriggerPhase::Stay: b->OnTriggerStay(other); break;
-                case TriggerPhase::Exit: b->OnTriggerExit(other); break;
-            }
+void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase) {
+    GameObject& go = self.gameObject();
+    uint32_t s = self.slot_;
+    if (go.destroyed() || s >= slots.size() || slots[s].collider != &self) return;
+    RefreshBehaviours(slots[s], go);
+    for (size_t i = 0;; ++i) {
+        // Looked up afresh each time: a callback may add colliders and move the slots.
+        const Slot& sl = slots[s];
+        if (sl.collider != &self || i >= sl.behaviours.size()) return;
+        Behaviour* b = sl.behaviours[i];
+        if (b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
+        switch (phase) {
+            case TriggerPhase::Enter: b->OnTriggerEnter(other); break;
+            case TriggerPhase::Stay: b->OnTriggerStay(other); break;
+            case TriggerPhase::Exit: b->OnTriggerExit(other); break;
         }
     }
+}
 
-    void Notify(Collider& a, Collider& b, TriggerPhase phase) {
-        Handle hb = b.handle();
-        Deliver(a, b, phase);
-        // `b` stays in memory until the frame's end, but re-check it was not destroyed in between.
-        if (b.handle() == hb) Deliver(b, a, phase);
-    }
+void Physics::Impl::Notify(Collider& a, Collider& b, TriggerPhase phase) {
+    Handle hb = b.handle();
+    Deliver(a, b, phase);
+    // `b` stays in memory until the frame's end, but re-check it was not destroyed in between.
+    if (b.handle() == hb) Deliver(b, a, phase);
+}
 
-    QueryShape BodyQuery(const CharacterController& cc, Vec3& center) {
-        Transform& t = cc.transform();
-        Vec3 s = Abs(t.lossyScale());
-        float r = cc.radius * std::max(s.x, s.z);
-        float h = cc.height * s.y;
-        center = t.TransformPoint(cc.center);
-        return {std::max(r, 1e-4f), std::max(0.0f, h * 0.5f - r), Quat::Identity()};
-    }
-
-    CollisionBackend::Filter BodyFilter(const CharacterController& cc, uint32_t mask) {
-        return [this, &cc, mask](uint32_t s) {
-            const Slot& sl = slots[s];
-            return sl.collider && sl.collider != &cc && sl.object != &cc.gameObject() &&
-                   sl.body != &cc && ((mask >> (sl.object->layer & 31)) & 1u);
-        };
-    }
-
-    CollisionBackend::Filter LayerFilter(uint32_t mask) {
-        return [this, mask](uint32_t s) {
-            const Slot& sl = slots[s];
-            return sl.collider && ((mask >> (sl.object->layer & 31)) & 1u);
-        };
-    }
-};
 
 Physics::Physics(World& world) : System(world), impl_(std::make_unique<Impl>(world)) {
     for (auto& m : layerMatrix_) m = kAllLayers;
@@ -382,75 +294,6 @@ void Physics::FixedStep() {
     if (im.events.empty()) im.events.swap(events);
 }
 
-bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
-                      uint32_t layerMask) {
-    Vec3 d = direction.Normalized();
-    float len = std::min(maxDistance, kMaxQueryLength);
-    if (d.SqrMagnitude() == 0 || !(len > 0)) return false;
-    SyncTransforms();
-    BackendHit bh;
-    if (!impl_->backend.Raycast(origin, origin + d * len, false, impl_->LayerFilter(layerMask), bh))
-        return false;
-    hit.collider = impl_->slots[bh.slot].collider;
-    hit.point = bh.point;
-    hit.normal = bh.normal;
-    hit.distance = bh.fraction * len;
-    return true;
-}
-
-bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) {
-    RaycastHit hit;
-    return Raycast(origin, direction, hit, maxDistance, layerMask);
-}
-
-bool Physics::Linecast(Vec3 start, Vec3 end, RaycastHit& hit, uint32_t layerMask) {
-    return Raycast(start, end - start, hit, Vec3::Distance(start, end), layerMask);
-}
-
-bool Physics::Linecast(Vec3 start, Vec3 end, uint32_t layerMask) {
-    RaycastHit hit;
-    return Linecast(start, end, hit, layerMask);
-}
-
-bool Physics::CheckSphere(Vec3 center, float radius, uint32_t layerMask, bool includeTriggers) {
-    return !OverlapSphere(center, radius, layerMask, includeTriggers).empty();
-}
-
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
-                                              bool includeTriggers) {
-    SyncTransforms();
-    std::vector<uint32_t> found;
-    impl_->backend.Overlap({radius, 0, Quat::Identity()}, center, includeTriggers,
-                           impl_->LayerFilter(layerMask), found);
-    std::vector<Collider*> out;
-    for (uint32_t s : found) out.push_back(impl_->slots[s].collider);
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->handle() < b->handle(); });
-    return out;
-}
-
-bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
-                         float maxDistance, uint32_t layerMask) {
-    return CapsuleCast(origin, origin, radius, direction, hit, maxDistance, layerMask);
-}
-
-bool Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit& hit,
-                          float maxDistance, uint32_t layerMask) {
-    Vec3 d = direction.Normalized();
-    float len = std::min(maxDistance, kMaxQueryLength);
-    if (d.SqrMagnitude() == 0 || !(len > 0)) return false;
-    SyncTransforms();
-    Vec3 center = (point1 + point2) * 0.5f;
-    QueryShape q{radius, Vec3::Distance(point1, point2) * 0.5f, FromUp(point2 - point1)};
-    BackendHit bh;
-    if (!impl_->backend.Sweep(q, center, center + d * len, false, impl_->LayerFilter(layerMask), bh))
-        return false;
-    hit.collider = impl_->slots[bh.slot].collider;
-    hit.point = bh.point;
-    hit.normal = bh.normal;
-    hit.distance = bh.fraction * len;
-    return true;
-}
-
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     uint32_t a = uint32_t(layer1 & 31), b = uint32_t(layer2 & 31);
     if (ignore) {
@@ -464,57 +307,6 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return !((layerMatrix_[layer1 & 31] >> (layer2 & 31)) & 1u);
-}
-
-void Physics::BodyShape(const CharacterController& body, Vec3& center, float& radius,
-                        float& halfSegment) {
-    QueryShape q = impl_->BodyQuery(body, center);
-    radius = q.radius;
-    halfSegment = q.halfHeight;
-}
-
-bool Physics::CastBody(const CharacterController& body, Vec3 center, Vec3 delta, RaycastHit& hit) {
-    Vec3 ignored;
-    QueryShape q = impl_->BodyQuery(body, ignored);
-    BackendHit bh;
-    uint32_t mask = LayerCollisionMask(body.gameObject().layer);
-    if (!impl_->backend.Sweep(q, center, center + delta, false, impl_->BodyFilter(body, mask), bh))
-        return false;
-    hit.collider = impl_->slots[bh.slot].collider;
-    hit.point = bh.point;
-    hit.normal = bh.normal;
-    hit.distance = bh.fraction * delta.Magnitude();
-    return true;
-}
-
-bool Physics::RayBody(const CharacterController& body, Vec3 from, Vec3 to, RaycastHit& hit) {
-    BackendHit bh;
-    uint32_t mask = LayerCollisionMask(body.gameObject().layer);
-    if (!impl_->backend.Raycast(from, to, false, impl_->BodyFilter(body, mask), bh)) return false;
-    hit.collider = impl_->slots[bh.slot].collider;
-    hit.point = bh.point;
-    hit.normal = bh.normal;
-    hit.distance = bh.fraction * Vec3::Distance(from, to);
-    return true;
-}
-
-bool Physics::ResolveBody(const CharacterController& body, Vec3& center) {
-    Vec3 ignored;
-    QueryShape q = impl_->BodyQuery(body, ignored);
-    uint32_t mask = LayerCollisionMask(body.gameObject().layer);
-    auto filter = impl_->BodyFilter(body, mask);
-    std::vector<BackendContact> contacts;
-    bool moved = false;
-    for (int i = 0; i < kResolveIterations; ++i) {
-        contacts.clear();
-        impl_->backend.Contacts(q, center, filter, contacts);
-        auto deepest = std::max_element(contacts.begin(), contacts.end(),
-                                        [](auto& x, auto& y) { return x.depth < y.depth; });
-        if (deepest == contacts.end() || deepest->depth < 1e-4f) break;
-        center += deepest->normal * (deepest->depth + 1e-3f);
-        moved = true;
-    }
-    return moved;
 }
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/physics/pair_grid.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The cell follows the shapes' mean width, within these bounds.
+constexpr float kMinCell = 0.5f, kMaxCell = 8.0f;
+
+// std::floor is a library call on the baseline instruction set; this is one compare. Far-off
+// and broken coordinates land in the outermost cells rather than overflow.
+int32_t FloorToInt(float v) {
+    if (!(v > -1e9f)) v = -1e9f;
+    if (!(v < 1e9f)) v = 1e9f;
+    int32_t i = int32_t(v);
+    return i - (float(i) > v);
+}
+
+}  // namespace
+
+// Small shapes go into a uniform grid over x and z, each in the cell of its box's lower corner:
+// a box no wider than a cell reaches one cell further at most, so its own cell and the four
+// forward neighbours find every pair once. The cells are kept sorted row by row from one step
+// to the next (movers rarely change cell), so the sweep reads memory in order.
+void PairGrid::Find(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                    std::vector<uint64_t>& out, std::vector<uint32_t>& large) {
+    Gather(boxes, flags, large);
+    Sort();
+    Sweep(out);
+}
+
+void PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                      std::vector<uint32_t>& large) {
+    large.clear();
+    cells_.clear();
+    seen_.assign(flags.size(), 0);
+    const float cell = cell_, inverse = 1 / cell_;
+    double widths = 0;
+    size_t counted = 0;
+    auto add = [&](uint32_t s) {
+        if (s >= flags.size() || !(flags[s] & kPresent) || seen_[s]) return;
+        const Bounds& b = boxes[s];
+        seen_[s] = 1;
+        float w = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+        if (w <= kMaxCell) {
+            widths += w;
+            ++counted;
+        }
+        if (w > cell) {
+            large.push_back(s);
+            return;
+        }
+        int32_t x = FloorToInt(b.min.x * inverse), z = FloorToInt(b.min.z * inverse);
+        // Row-major, with the sign bits flipped so that negative cells sort first.
+        uint64_t key = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
+        cells_.push_back({b, key, s, x, z, (flags[s] & kTrigger) != 0, (flags[s] & kSphere) != 0});
+    };
+    // Last step's order first, then anything new.
+    for (uint32_t s : order_) add(s);
+    for (uint32_t s = 0; s < flags.size(); ++s) add(s);
+    // A cell a quarter wider than the mean shape keeps most shapes in the grid and few in each
+    // cell. It changes only on a clear drift (taking effect next step), since a new size
+    // reshuffles every cell.
+    if (counted) {
+        float ideal = std::clamp(float(1.25 * widths / double(counted)), kMinCell, kMaxCell);
+        if (ideal > cell_ * 1.25f || ideal < cell_ / 1.25f) cell_ = ideal;
+    }
+}
+
+void PairGrid::Sort() {
+    auto before = [](const Item& a, const Item& b) { return a.cell < b.cell; };
+    if (!cells_.empty()) {
+        auto [lo, hi] = std::minmax_element(cells_.begin(), cells_.end(),
+                                            [](auto& a, auto& b) { return a.z < b.z; });
+        size_t rows = size_t(int64_t(hi->z) - lo->z) + 1;
+        int32_t zmin = lo->z;
+        if (rows > 4 * cells_.size() + 64) {
+            std::sort(cells_.begin(), cells_.end(), before);
+        } else {
+            // Rows by counting, keeping last step's order inside each row, then a short
+            // insertion sort for what moved sideways.
+            rowStart_.assign(rows + 1, 0);
+            for (auto& c : cells_) ++rowStart_[size_t(c.z - zmin) + 1];
+            for (size_t r = 1; r <= rows; ++r) rowStart_[r] += rowStart_[r - 1];
+            sorted_.resize(cells_.size());
+            for (auto& c : cells_) sorted_[rowStart_[size_t(c.z - zmin)]++] = c;
+            cells_.swap(sorted_);
+            for (size_t i = 1; i < cells_.size(); ++i) {
+                if (!before(cells_[i], cells_[i - 1])) continue;
+                Item item = cells_[i];
+                size_t j = i;
+                for (; j > 0 && before(item, cells_[j - 1]); --j) cells_[j] = cells_[j - 1];
+                cells_[j] = item;
+            }
+        }
+    }
+    order_.clear();
+    for (auto& c : cells_) order_.push_back(c.slot);
+}
+
+void PairGrid::Sweep(std::vector<uint64_t>& out) {
+    auto gridPair = [&](const Item& a, const Item& b) {
+        if (!(a.trigger || b.trigger) || !a.box.Intersects(b.box)) return;
+        uint32_t confirmed = 0;
+        if (a.sphere && b.sphere) {
+            // Two spheres are settled here, from the boxes already at hand.
+            float r = (a.box.max.x - a.box.min.x + b.box.max.x - b.box.min.x) * 0.5f;
+            if ((a.box.center() - b.box.center()).SqrMagnitude() > r * r) return;
+            confirmed = uint32_t(kTouching);
+        }
+        out.push_back(a.slot < b.slot ? uint64_t(a.slot) << 32 | b.slot | confirmed
+                                      : uint64_t(b.slot) << 32 | a.slot | confirmed);
+    };
+    const size_t n = cells_.size();
+    for (size_t row = 0; row < n;) {
+        int32_t z = cells_[row].z;
+        size_t rowEnd = row;
+        while (rowEnd < n && cells_[rowEnd].z == z) ++rowEnd;
+        size_t nextEnd = rowEnd;
+        while (nextEnd < n && cells_[nextEnd].z == z + 1) ++nextEnd;
+        size_t p = rowEnd;
+        for (size_t i = row; i < rowEnd; ++i) {
+            const Item& a = cells_[i];
+            for (size_t j = i + 1; j < rowEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
+            while (p < nextEnd && cells_[p].x < a.x - 1) ++p;
+            for (size_t j = p; j < nextEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
+        }
+        row = rowEnd;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The trigger pass's broadphase: a uniform grid over x and z, kept sorted row by row from one
+// fixed step to the next, that finds the overlapping boxes among shapes no wider than a cell.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/bounds.hpp"
+
+namespace engine {
+
+class PairGrid {
+public:
+    // Per slot: in the world at all, a trigger, a sphere (whose box gives centre and radius).
+    enum Flag : uint8_t { kPresent = 1, kTrigger = 2, kSphere = 4 };
+    // Set in the low half of a pair already known to touch: two spheres are settled here.
+    static constexpr uint64_t kTouching = 1u << 31;
+
+    // Appends (lower slot << 32 | higher slot) for each overlapping pair with a trigger in it,
+    // once. Present shapes wider than a cell are left to the caller in `large`.
+    void Find(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+              std::vector<uint64_t>& out, std::vector<uint32_t>& large);
+    float cell() const { return cell_; }
+
+private:
+    // A copy of the box travels with the slot, so the sweep reads memory in order.
+    struct Item {
+        Bounds box;
+        uint64_t cell;  // row-major key
+        uint32_t slot;
+        int32_t x, z;
+        bool trigger;
+        bool sphere;
+    };
+
+    void Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                std::vector<uint32_t>& large);
+    void Sort();
+    void Sweep(std::vector<uint64_t>& out);
+
+    std::vector<Item> cells_, sorted_;
+    std::vector<uint32_t> order_, rowStart_;
+    std::vector<uint8_t> seen_;
+    float cell_ = 2.0f;
+};
+
+}  // namespace engine

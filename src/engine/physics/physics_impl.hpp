@@ -1,0 +1,81 @@
+// Private to the physics module: the Physics system's state, shared by its trigger step
+// (physics.cpp) and its queries (physics_queries.cpp).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/collision_backend.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/trigger_tracker.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+struct Physics::Impl {
+    struct Slot {
+        // Read by the trigger pass for every candidate pair: kept together at the front.
+        Collider* collider = nullptr;  // null while the slot is free
+        GameObject* object = nullptr;
+        CharacterController* body = nullptr;
+        Handle handle;
+        int layer = 0;
+        bool inWorld = false;
+        bool isController = false;
+        // The shape as last built, to notice edits of the public fields.
+        bool built = false;
+        bool trigger = false;
+        Transform* transform = nullptr;
+        uint64_t stamp = 0;
+        uint64_t bodyEpoch = 0;
+        Vec3 dims, center, scale;
+        // The object's behaviours, valid while its component list keeps its length and last member.
+        size_t componentCount = 0;
+        Handle lastComponent;
+        std::vector<Behaviour*> behaviours;
+    };
+
+    explicit Impl(World& w) : world(w) {}
+
+    World& world;
+    CollisionBackend backend;
+    TriggerTracker tracker;
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    // Freed slots wait for the next trigger step, which drops the last pairs naming them.
+    std::vector<uint32_t> pendingFree;
+    std::vector<CharacterController*> controllers;
+    uint64_t bodyEpoch = 1;
+    uint64_t syncedEpoch = 0;
+    bool dirty = true;
+    size_t live = 0;
+
+    std::vector<uint64_t> candidates;
+    std::vector<TriggerPair> current;
+    std::vector<TriggerEvent> events;
+
+    CharacterController* FindBody(Transform* t) const;
+
+    // Shape and pose up to date with the component and its transform.
+    void Pose(uint32_t s);
+    bool ValidMesh(MeshCollider& m);
+    void Sync(uint32_t s);
+    void SyncAll();
+
+    // The object's behaviours, found again only when its component list changed: components
+    // are only appended or removed, so its length and last member tell.
+    void RefreshBehaviours(Slot& sl, GameObject& go);
+
+    // Tells the behaviours on `self`'s object, each checked again just before its call, since an
+    // earlier callback may have destroyed, disabled or moved anything.
+    void Deliver(Collider& self, Collider& other, TriggerPhase phase);
+    // Both sides of a pair, lower handle first.
+    void Notify(Collider& a, Collider& b, TriggerPhase phase);
+
+    // Query helpers: a controller's capsule, what it collides with, what a layer mask admits.
+    QueryShape BodyQuery(const CharacterController& cc, Vec3& center);
+    CollisionBackend::Filter BodyFilter(const CharacterController& cc, uint32_t mask);
+    CollisionBackend::Filter LayerFilter(uint32_t mask);
+};
+
+}  // namespace engine
