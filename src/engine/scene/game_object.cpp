@@ -21,7 +21,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         b->updateSlot_ = static_cast<uint32_t>(world().behaviours_.size());
         world().behaviours_.push_back(b);
     }
-    if (world().building_ == 0) world().SyncTree(*this);
+    // Inside a build the object may predate it, so it must be woken with the built roots.
+    if (world().building_ == 0)
+        world().SyncTree(*this);
+    else
+        world().builtRoots_.push_back(this);
 }
 
 }  // namespace engine

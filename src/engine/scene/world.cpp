@@ -63,10 +63,18 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     go.slot_ = objects_.size();
     objects_.push_back(std::move(owned));
     ++aliveObjects_;
-    ++building_;  // the Transform joins before anything wakes
-    go.transform_ = &go.AddComponent<Transform>();
-    if (parent) go.transform_->SetParent(parent, false);
-    --building_;
+    // The Transform joins directly: there is nothing to wake before the object exists.
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = &go;
+    Register(*transform);
+    transform->attached_ = true;
+    go.transform_ = transform.get();
+    go.components_.push_back(std::move(transform));
+    if (parent) {
+        go.transform_->parent_ = parent;
+        parent->children_.push_back(go.transform_);
+        go.transform_->MarkChanged();
+    }
     RefreshActive(go);
     return go;
 }

@@ -48,8 +48,8 @@ struct Link : Behaviour {
 }  // namespace
 
 TEST(World, LifecycleOrderAndStartBeforeFirstUpdate) {
-    World world;
     std::vector<std::string> events;
+    World world;
     world.BeginBuild();
     auto& go = world.CreateObject("a");
     go.AddComponent<Counter>().events = &events;
@@ -62,6 +62,18 @@ TEST(World, LifecycleOrderAndStartBeforeFirstUpdate) {
     world.Step(0.1);
     EXPECT_EQ(events.back(), "OnDestroy");
     EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST(World, AComponentAddedDuringABuildToAnOlderObjectWakesAndStarts) {
+    std::vector<std::string> events;  // outlives the World, which disables the object on exit
+    World world;
+    auto& go = world.CreateObject("old");
+    world.BeginBuild();
+    go.AddComponent<Counter>().events = &events;
+    EXPECT_TRUE(events.empty());
+    world.EndBuild();
+    world.Step(0.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update"}));
 }
 
 TEST(World, RefReadsEmptyFromTheFrameOfTheDestroy) {
