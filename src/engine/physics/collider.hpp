@@ -16,8 +16,9 @@ class CharacterController;
 enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 
 // Shape fields (isTrigger, center, size, radius, height, direction) may be changed at any time:
-// the physics world picks the change up at its next fixed step or query by itself. Call
-// Changed() after editing a MeshCollider's arrays in place.
+// the physics world picks the change up by itself at its next fixed step, and so does any query
+// made after something moved. Call Changed() for queries to see it at once, and after editing a
+// MeshCollider's arrays in place. Like the rest of the physics world: main thread only.
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -35,7 +36,7 @@ public:
     // The character body this collider belongs to: a CharacterController on this object or an
     // ancestor. Colliders of one body never report each other.
     CharacterController* attachedBody() const;
-    // Forces the shape to be rebuilt at the next use.
+    // Rebuilds the shape before the next fixed step or query.
     void Changed();
 
     virtual ColliderShape shape() const = 0;
