@@ -144,8 +144,9 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
                  std::max(std::fabs(h.z), kMinExtent)};
             e.half = h;
             auto box = std::make_unique<btBoxShape>(ToBt(h));
-            // Bullet rounds box corners by the margin; keep that well inside thin boxes.
-            box->setMargin(std::min(btScalar(0.04), btScalar(std::min({h.x, h.y, h.z}) * 0.25f)));
+            // Bullet rounds box corners by the margin: a few millimetres keep corners where they
+            // are, and stay well inside thin boxes.
+            box->setMargin(std::min(btScalar(0.005), btScalar(std::min({h.x, h.y, h.z}) * 0.25f)));
             shape = std::move(box);
             break;
         }

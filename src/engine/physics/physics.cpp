@@ -157,12 +157,11 @@ void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase)
 }
 
 void Physics::Impl::Notify(Collider& a, Collider& b, TriggerPhase phase) {
-    Handle hb = b.handle();
+    // Both stay in memory to the frame's end even if a callback destroys them; Deliver skips
+    // the side that was.
     Deliver(a, b, phase);
-    // `b` stays in memory until the frame's end, but re-check it was not destroyed in between.
-    if (b.handle() == hb) Deliver(b, a, phase);
+    Deliver(b, a, phase);
 }
-
 
 Physics::Physics(World& world) : System(world), impl_(std::make_unique<Impl>(world)) {
     for (auto& m : layerMatrix_) m = kAllLayers;

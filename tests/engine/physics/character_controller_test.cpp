@@ -170,7 +170,7 @@ TEST(CharacterController, RidesAMovingPlatformAsItsChild) {
 TEST(CharacterController, TriggersSeeItAndItsOwnWeaponDoesNotBlockIt) {
     Scene s;
     std::vector<std::string> log;
-    auto& zone = Box(s.w, "Zone", {3, 1, 0}, {1, 2, 4}, true);
+    auto& zone = Box(s.w, "Zone", {3, 1.1f, 0}, {1, 2, 4}, true);  // clear of the road
     Record(zone, &log);
     s.Spawn({0, 0, 0});
     GameObject& bat = s.w.CreateObject("Bat", &s.cc->transform());

@@ -240,3 +240,64 @@ TEST(TriggerEvents, KinematicMoverAndResizedShapeAreSyncedEachStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trigger of each shape against a solid of each shape, placed just touching-into and just
+// apart along x, so each exact test (analytic or Bullet's) is made to decide.
+enum class Shape { Sphere, Box, TurnedBox, Capsule, Mesh };
+
+Collider& MakeShape(World& w, Shape shape, const char* name, Vec3 at, bool trigger) {
+    GameObject& go = w.CreateObject(name);
+    go.transform().SetPosition(at);
+    Collider* c = nullptr;
+    switch (shape) {
+        case Shape::Sphere: c = &go.AddComponent<SphereCollider>(); break;  // radius 0.5
+        case Shape::Box: c = &go.AddComponent<BoxCollider>(); break;        // half extent 0.5
+        case Shape::TurnedBox:
+            // Turned 45° about y, its corner reaches 0.5 along x at y = 0.
+            go.transform().SetEulerAngles({0, 45, 0});
+            c = &go.AddComponent<BoxCollider>();
+            static_cast<BoxCollider*>(c)->size = Vec3{1, 1, 1} * std::sqrt(0.5f);
+            break;
+        case Shape::Capsule: {
+            auto& cap = go.AddComponent<CapsuleCollider>();
+            cap.direction = 2;  // lying along z: 0.5 across in x
+            c = &cap;
+            break;
+        }
+        case Shape::Mesh: {
+            // A wall of two triangles in the plane x = at.x, facing -x.
+            auto& m = go.AddComponent<MeshCollider>();
+            m.vertices = {{0, -2, -2}, {0, 2, -2}, {0, 2, 2}, {0, -2, 2}};
+            m.indices = {0, 1, 2, 0, 2, 3};
+            c = &m;
+            break;
+        }
+    }
+    c->isTrigger = trigger;
+    return *c;
+}
+
+// How far the shape reaches along +x from its origin (the mesh: not at all).
+float Reach(Shape s) { return s == Shape::Mesh ? 0.0f : 0.5f; }
+
+TEST(TriggerEvents, EveryShapePairTouchesWhenItOverlapsAndNotWhenApart) {
+    const Shape triggers[] = {Shape::Sphere, Shape::Box, Shape::TurnedBox, Shape::Capsule};
+    const Shape solids[] = {Shape::Sphere, Shape::Box, Shape::TurnedBox, Shape::Capsule, Shape::Mesh};
+    for (Shape t : triggers)
+        for (Shape s : solids)
+            for (float gap : {-0.02f, 0.02f}) {
+                SCOPED_TRACE(testing::Message() << "trigger " << int(t) << " solid " << int(s) << " gap " << gap);
+                World w;
+                Collider& trigger = MakeShape(w, t, "T", {0, 0, 0}, true);
+                // The solid's near side faces the trigger: mirror it by placing it past the gap.
+                float at = Reach(t) + gap + (s == Shape::Mesh ? 0.0f : Reach(s));
+                MakeShape(w, s, "S", {at, 0, 0}, false);
+                Recorder& r = Record(trigger);
+                w.Step(kFixed);
+                EXPECT_EQ(r.enters, gap < 0 ? 1 : 0);
+            }
+}
+
+}  // namespace
