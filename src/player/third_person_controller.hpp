@@ -79,7 +79,8 @@ class ThirdPersonController : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
-    // The named operations scene controls and animation events call: "BackHouse", "JumpSound".
+    // Named operations for scene controls and animation events: "BackHouse", "JumpSound";
+    // the actions add theirs.
     bool Invoke(std::string_view operation) override;
 
     // Sends the character home, ending any carry; it stands in its fall pose for 6 seconds.

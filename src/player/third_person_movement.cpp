@@ -180,7 +180,6 @@ void ThirdPersonController::TurnButtonHolder() {
 
 void ThirdPersonController::StartKnockback(Vec3 direction, float force, float duration) {
     if (_knockbackRoutine) StopRoutine(_knockbackRoutine);
-    _knockbackRoutine = {};
     _knockbackRoutine = StartRoutine(KnockbackRoutine(direction, force, duration));
 }
 
