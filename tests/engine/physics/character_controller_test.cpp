@@ -233,6 +233,15 @@ TEST(CharacterController, JumpStopsAtACeilingAndLandsOffALedge) {
     EXPECT_TRUE(s.cc->isGrounded());
 }
 
+TEST(CharacterController, StartingInsideABoxItIsPushedOut) {
+    Scene s;
+    Box(s.w, "Crate", {0.8f, 0.5f, 0}, {1, 1, 1});  // overlaps the capsule by 0.2 in x
+    s.Spawn({0, 0, 0});
+    s.Run(0.1);
+    EXPECT_LT(s.feet().x, -0.19f);
+    EXPECT_NEAR(s.feet().y, 0, 0.02f);
+}
+
 TEST(CharacterController, OtherCharactersBlockIt) {
     Scene s;
     s.Spawn({3, 0, 0});

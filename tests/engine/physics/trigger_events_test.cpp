@@ -97,6 +97,21 @@ TEST(TriggerEvents, DeactivatedSideHearsNothingTheOtherHearsExit) {
     EXPECT_EQ(log, (std::vector<std::string>{"Enter Zone Ball", "Enter Ball Zone"}));
 }
 
+TEST(TriggerEvents, SceneLoadEndsThePairsOfWhatItRemoves) {
+    World w;
+    std::vector<std::string> log;
+    w.RegisterScene(0, "Road", [](World& world) { Sphere(world, "Ball", {0, 0, 0}); });
+    w.RegisterScene(1, "Empty", [](World&) {});
+    w.LoadScene(0);
+    auto& zone = Box(w, "Zone", {0, 0, 0}, {2, 2, 2}, true);
+    w.DontDestroyOnLoad(zone.gameObject());
+    Record(zone, &log);
+    w.Step(kFixed);
+    w.LoadScene(1);
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Zone Ball", "Exit Zone Ball"}));
+}
+
 TEST(TriggerEvents, TriggerTriggerPairsAreReportedAndSolidPairsAreNot) {
     World w;
     auto& a = Sphere(w, "A", {0, 0, 0}, 0.5f, true);
