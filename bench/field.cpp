@@ -86,15 +86,20 @@ void BM_FieldStep(benchmark::State& state) {
         state.ResumeTiming();
         field.world.Step(field.world.time().fixedDeltaTime);
     }
-    state.counters["events/step"] = benchmark::Counter(double(field.Events() - before), benchmark::Counter::kAvgIterations);
-    state.counters["ns/sphere"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["events/step"] =
+        benchmark::Counter(double(field.Events() - before), benchmark::Counter::kAvgIterations);
+    state.counters["ns/sphere"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 
 // The whole frame, moves included.
 void BM_FieldFrame(benchmark::State& state) {
     Field field(int(state.range(0)));
     for (auto _ : state) field.Step();
-    state.counters["ns/sphere"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns/sphere"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_FieldStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

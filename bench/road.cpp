@@ -54,9 +54,11 @@ struct Road {
         world.SetLayerName(8, "Memes");
         ground = world.LayerMask({"Default"});
         Box("Road", {0, -0.5f, 0}, {200, 1, 14}, false, "Untagged");
-        for (float x : {kRoadEnd, -kRoadEnd - 4}) Box("Removal", {x, 1, 0}, {4, 4, 16}, true, "MemeDestroy");
+        for (float x : {kRoadEnd, -kRoadEnd - 4})
+            Box("Removal", {x, 1, 0}, {4, 4, 16}, true, "MemeDestroy");
         for (int i = 0; i < 10; ++i)
-            Box("House", {-90.0f + 20.0f * float(i), 2, i % 2 ? 9.0f : -9.0f}, {8, 4, 6}, true, "TargetHouse");
+            Box("House", {-90.0f + 20.0f * float(i), 2, i % 2 ? 9.0f : -9.0f}, {8, 4, 6}, true,
+                "TargetHouse");
         for (int i = 0; i < kMemes; ++i) Spawn(-kRoadEnd + 2 * kRoadEnd * rng.Unit());
 
         GameObject& go = world.CreateObject("Player");
@@ -109,7 +111,8 @@ struct Road {
         hero->Move((v + Vec3{0, -5, 0}) * dt);
         Vec3 feet = hero->transform().position();
         benchmark::DoNotOptimize(physics.CheckSphere(feet + Vec3{0, 0.3f, 0}, 0.4f, ground));
-        benchmark::DoNotOptimize(physics.Linecast(feet + Vec3{0, 1, 0}, feet + Vec3{0, 1, 3}, ground));
+        benchmark::DoNotOptimize(
+            physics.Linecast(feet + Vec3{0, 1, 0}, feet + Vec3{0, 1, 3}, ground));
         world.Step(dt);
     }
 };

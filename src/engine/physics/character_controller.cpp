@@ -138,7 +138,8 @@ void CharacterController::Move(Vec3 displacement) {
     }
     if (!grounded_ && displacement.y <= 0) {
         RaycastHit hit;
-        if (physics.CastBody(*this, p, {0, -skinWidth, 0}, hit) && hit.normal.y > 1e-3f) grounded_ = true;
+        if (physics.CastBody(*this, p, {0, -skinWidth, 0}, hit) && hit.normal.y > 1e-3f)
+            grounded_ = true;
     }
 
     Vec3 moved = p - start;

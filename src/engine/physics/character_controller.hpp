@@ -9,7 +9,7 @@ namespace engine {
 // never with colliders of its own body (this object and its children, such as a held weapon).
 // Triggers it stands in see it like any other collider.
 class CharacterController : public Collider {
-public:
+  public:
     float radius = 0.5f;
     // End to end, the caps included.
     float height = 2;
@@ -29,10 +29,10 @@ public:
 
     ColliderShape shape() const override { return ColliderShape::Capsule; }
 
-protected:
+  protected:
     Vec3 dimensions() const override { return {radius, height, 1}; }
 
-private:
+  private:
     Vec3 velocity_;
     bool grounded_ = false;
 };

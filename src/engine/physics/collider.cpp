@@ -12,7 +12,9 @@ void Collider::SetEnabled(bool enabled) {
     if (physics_) physics_->Refresh(*this, false);
 }
 
-bool Collider::isLive() const { return enabled_ && active_ && !destroyed(); }
+bool Collider::isLive() const {
+    return enabled_ && active_ && !destroyed();
+}
 
 Bounds Collider::bounds() const {
     if (!physics_) return {transform().position(), transform().position()};

@@ -20,7 +20,7 @@ enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 // made after something moved. Call Changed() for queries to see it at once, and after editing a
 // MeshCollider's arrays in place. Like the rest of the physics world: main thread only.
 class Collider : public Component {
-public:
+  public:
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in the object's local space.
     Vec3 center;
@@ -41,7 +41,7 @@ public:
 
     virtual ColliderShape shape() const = 0;
 
-protected:
+  protected:
     void OnAttach() override;
     void OnDetach() override;
     void OnActiveChanged(bool active) override;
@@ -51,7 +51,7 @@ protected:
     // The World's physics, from attach to detach.
     Physics* physics() const { return physics_; }
 
-private:
+  private:
     friend class Physics;
     Physics* physics_ = nullptr;
     uint32_t slot_ = UINT32_MAX;
@@ -60,25 +60,25 @@ private:
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 size{1, 1, 1};
     ColliderShape shape() const override { return ColliderShape::Box; }
 
-protected:
+  protected:
     Vec3 dimensions() const override { return size; }
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     ColliderShape shape() const override { return ColliderShape::Sphere; }
 
-protected:
+  protected:
     Vec3 dimensions() const override { return {radius, 0, 0}; }
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     // End to end, the caps included.
     float height = 2;
@@ -86,23 +86,21 @@ public:
     int direction = 1;
     ColliderShape shape() const override { return ColliderShape::Capsule; }
 
-protected:
+  protected:
     Vec3 dimensions() const override { return {radius, height, float(direction)}; }
 };
 
 // Static triangle mesh for level geometry, in the object's local space. It has no inside: only
 // shapes that touch its triangles touch it.
 class MeshCollider : public Collider {
-public:
+  public:
     std::vector<Vec3> vertices;
     // Three per triangle, into vertices.
     std::vector<int> indices;
     ColliderShape shape() const override { return ColliderShape::Mesh; }
 
-protected:
-    Vec3 dimensions() const override {
-        return {float(vertices.size()), float(indices.size()), 0};
-    }
+  protected:
+    Vec3 dimensions() const override { return {float(vertices.size()), float(indices.size()), 0}; }
 };
 
 }  // namespace engine

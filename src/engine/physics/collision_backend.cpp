@@ -17,12 +17,24 @@ namespace {
 constexpr float kFatMargin = 0.5f;
 constexpr float kMinExtent = 1e-4f;
 
-btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-btTransform Pose(Vec3 c, Quat q) { return btTransform(ToBt(q), ToBt(c)); }
-btDbvtVolume Volume(const Bounds& b) { return btDbvtVolume::FromMM(ToBt(b.min), ToBt(b.max)); }
-uint32_t SlotOf(const btDbvtNode* leaf) { return uint32_t(reinterpret_cast<uintptr_t>(leaf->data)); }
+btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 FromBt(const btVector3& v) {
+    return {float(v.x()), float(v.y()), float(v.z())};
+}
+btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+btTransform Pose(Vec3 c, Quat q) {
+    return btTransform(ToBt(q), ToBt(c));
+}
+btDbvtVolume Volume(const Bounds& b) {
+    return btDbvtVolume::FromMM(ToBt(b.min), ToBt(b.max));
+}
+uint32_t SlotOf(const btDbvtNode* leaf) {
+    return uint32_t(reinterpret_cast<uintptr_t>(leaf->data));
+}
 bool Inside(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
@@ -95,9 +107,9 @@ struct CollisionBackend::Entry {
     int capsuleAxis = 1;
     Vec3 center;
     Quat rotation;
-    Vec3 half;          // box half extents
-    float radius = 0;   // sphere and capsule
-    Vec3 axis;          // capsule: unit axis in world space
+    Vec3 half;         // box half extents
+    float radius = 0;  // sphere and capsule
+    Vec3 axis;         // capsule: unit axis in world space
     float halfSegment = 0;
     btDbvtNode* leaf = nullptr;  // set while it sits in its tree
     Bounds fat;
@@ -215,7 +227,8 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
     bool upright = rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
     switch (e.kind) {
         case ColliderShape::Sphere:
-            b = {center - Vec3{e.radius, e.radius, e.radius}, center + Vec3{e.radius, e.radius, e.radius}};
+            b = {center - Vec3{e.radius, e.radius, e.radius},
+                 center + Vec3{e.radius, e.radius, e.radius}};
             break;
         case ColliderShape::Box: {
             Vec3 ex = e.half;
@@ -230,9 +243,12 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
             break;
         }
         case ColliderShape::Capsule: {
-            Vec3 local = e.capsuleAxis == 0 ? Vec3::Right() : e.capsuleAxis == 2 ? Vec3::Forward() : Vec3::Up();
+            Vec3 local = e.capsuleAxis == 0   ? Vec3::Right()
+                         : e.capsuleAxis == 2 ? Vec3::Forward()
+                                              : Vec3::Up();
             e.axis = upright ? local : rotation * local;
-            Vec3 ex{std::fabs(e.axis.x) * e.halfSegment + e.radius, std::fabs(e.axis.y) * e.halfSegment + e.radius,
+            Vec3 ex{std::fabs(e.axis.x) * e.halfSegment + e.radius,
+                    std::fabs(e.axis.y) * e.halfSegment + e.radius,
                     std::fabs(e.axis.z) * e.halfSegment + e.radius};
             b = {center - ex, center + ex};
             break;
@@ -248,7 +264,8 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
     if (!e.leaf) {
         e.fat = b;
         e.fat.Expand(kFatMargin);
-        e.leaf = bullet_->trees[int(e.tree)].insert(Volume(e.fat), reinterpret_cast<void*>(uintptr_t(slot)));
+        e.leaf = bullet_->trees[int(e.tree)].insert(Volume(e.fat),
+                                                    reinterpret_cast<void*>(uintptr_t(slot)));
         SetFlags(slot, e.tree);
     } else if (!Inside(e.fat, b)) {
         e.fat = b;
@@ -285,7 +302,8 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
     if (tree != TreeKind::None && e.shape) {
         e.fat = bounds_[slot];
         e.fat.Expand(kFatMargin);
-        e.leaf = bullet_->trees[int(tree)].insert(Volume(e.fat), reinterpret_cast<void*>(uintptr_t(slot)));
+        e.leaf = bullet_->trees[int(tree)].insert(Volume(e.fat),
+                                                  reinterpret_cast<void*>(uintptr_t(slot)));
         SetFlags(slot, tree);
     }
 }
@@ -308,8 +326,10 @@ void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
     // Large shapes ask the trees: triggers for every partner, solids for the triggers only.
     for (uint32_t s : large_) {
         auto visit = [&](uint32_t o) {
-            if (o == s || !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger)) return;
-            if (bounds_[s].Intersects(bounds_[o])) out.push_back(s < o ? uint64_t(s) << 32 | o : uint64_t(o) << 32 | s);
+            if (o == s || !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger))
+                return;
+            if (bounds_[s].Intersects(bounds_[o]))
+                out.push_back(s < o ? uint64_t(s) << 32 | o : uint64_t(o) << 32 | s);
         };
         bullet_->ForEachIn(TreeKind::Trigger, bounds_[s], visit);
         if (flags_[s] & PairGrid::kTrigger) bullet_->ForEachIn(TreeKind::Solid, bounds_[s], visit);
@@ -389,7 +409,8 @@ bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool trigg
         Entry& e = *entries_[slot];
         if (!accept(slot)) return;
         btCollisionObject& o = Object(e);
-        btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb, 0);
+        btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(),
+                                            o.getWorldTransform(), cb, 0);
     };
     bullet_->ForEachIn(TreeKind::Solid, swept, visit);
     if (triggers) bullet_->ForEachIn(TreeKind::Trigger, swept, visit);

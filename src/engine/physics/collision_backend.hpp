@@ -50,7 +50,7 @@ struct BackendContact {
 enum class TreeKind : uint8_t { None, Solid, Trigger };
 
 class CollisionBackend {
-public:
+  public:
     using Filter = std::function<bool(uint32_t slot)>;
 
     CollisionBackend();
@@ -86,7 +86,7 @@ public:
     // Rebalances the trees a little; once per fixed step.
     void Optimize();
 
-private:
+  private:
     struct Bullet;
     struct Entry;
     Entry& entry(uint32_t slot);

@@ -122,7 +122,8 @@ void PairGrid::Sweep(std::vector<uint64_t>& out) {
         size_t p = rowEnd;
         for (size_t i = row; i < rowEnd; ++i) {
             const Item& a = cells_[i];
-            for (size_t j = i + 1; j < rowEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
+            for (size_t j = i + 1; j < rowEnd && cells_[j].x <= a.x + 1; ++j)
+                gridPair(a, cells_[j]);
             while (p < nextEnd && cells_[p].x < a.x - 1) ++p;
             for (size_t j = p; j < nextEnd && cells_[j].x <= a.x + 1; ++j) gridPair(a, cells_[j]);
         }

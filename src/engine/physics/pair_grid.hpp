@@ -9,7 +9,7 @@
 namespace engine {
 
 class PairGrid {
-public:
+  public:
     // Per slot: in the world at all, a trigger, a sphere (whose box gives centre and radius).
     enum Flag : uint8_t { kPresent = 1, kTrigger = 2, kSphere = 4 };
     // Set in the low half of a pair already known to touch: two spheres are settled here.
@@ -21,7 +21,7 @@ public:
               std::vector<uint64_t>& out, std::vector<uint32_t>& large);
     float cell() const { return cell_; }
 
-private:
+  private:
     // A copy of the box travels with the slot, so the sweep reads memory in order.
     struct Item {
         Bounds box;

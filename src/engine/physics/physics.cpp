@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
-bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+bool Same(Vec3 a, Vec3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 // A shape's size at the object's world scale. Capsules and spheres stay round: they take the
 // largest scale across them.
@@ -28,7 +32,9 @@ ShapeSpec SpecOf(Collider& c, Vec3 dims, Vec3 scale) {
             break;
         case ColliderShape::Capsule: {
             int axis = std::clamp(int(dims.z), 0, 2);
-            float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            float across = axis == 0   ? std::max(s.y, s.z)
+                           : axis == 1 ? std::max(s.x, s.z)
+                                       : std::max(s.x, s.y);
             spec.dims = {dims.x * across, dims.y * s[axis], float(axis)};
             break;
         }
@@ -149,9 +155,15 @@ void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase)
         Behaviour* b = sl.behaviours[i];
         if (b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
         switch (phase) {
-            case TriggerPhase::Enter: b->OnTriggerEnter(other); break;
-            case TriggerPhase::Stay: b->OnTriggerStay(other); break;
-            case TriggerPhase::Exit: b->OnTriggerExit(other); break;
+            case TriggerPhase::Enter:
+                b->OnTriggerEnter(other);
+                break;
+            case TriggerPhase::Stay:
+                b->OnTriggerStay(other);
+                break;
+            case TriggerPhase::Exit:
+                b->OnTriggerExit(other);
+                break;
         }
     }
 }
@@ -245,7 +257,9 @@ void Physics::SyncTransforms() {
     if (impl_->dirty || impl_->syncedEpoch != world_.changeEpoch()) impl_->SyncAll();
 }
 
-size_t Physics::colliderCount() const { return impl_->live; }
+size_t Physics::colliderCount() const {
+    return impl_->live;
+}
 
 void Physics::FixedStep() {
     Impl& im = *impl_;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Physics : public System {
-public:
+  public:
     static constexpr uint32_t kAllLayers = 0xffffffffu;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -62,7 +62,7 @@ public:
     void SyncTransforms();
     size_t colliderCount() const;
 
-private:
+  private:
     friend class Collider;
     friend class CharacterController;
     struct Impl;
@@ -81,7 +81,8 @@ private:
     // Pushes `center` out of what the capsule overlaps; true if it had to move.
     bool ResolveBody(const CharacterController& body, Vec3& center);
     // World centre of the controller's capsule, its radius and half the distance between its caps.
-    void BodyShape(const CharacterController& body, Vec3& center, float& radius, float& halfSegment);
+    void BodyShape(const CharacterController& body, Vec3& center, float& radius,
+                   float& halfSegment);
 
     std::unique_ptr<Impl> impl_;
     uint32_t layerMatrix_[32];

@@ -12,14 +12,17 @@ namespace {
 constexpr float kMaxQueryLength = 1e5f;
 constexpr int kResolveIterations = 4;
 
-Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 // Rotation taking the y axis onto `dir`.
 Quat FromUp(Vec3 dir) {
     Vec3 d = dir.Normalized();
     if (d.SqrMagnitude() == 0) return Quat::Identity();
     Vec3 axis = Vec3::Cross(Vec3::Up(), d);
-    if (axis.SqrMagnitude() < 1e-12f) return d.y > 0 ? Quat::Identity() : Quat::AngleAxis(180, Vec3::Right());
+    if (axis.SqrMagnitude() < 1e-12f)
+        return d.y > 0 ? Quat::Identity() : Quat::AngleAxis(180, Vec3::Right());
     return Quat::AngleAxis(Vec3::Angle(Vec3::Up(), d), axis.Normalized());
 }
 
@@ -92,7 +95,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_
                            impl_->LayerFilter(layerMask), found);
     std::vector<Collider*> out;
     for (uint32_t s : found) out.push_back(impl_->slots[s].collider);
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->handle() < b->handle(); });
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->handle() < b->handle(); });
     return out;
 }
 
@@ -110,7 +114,8 @@ bool Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction
     Vec3 center = (point1 + point2) * 0.5f;
     QueryShape q{radius, Vec3::Distance(point1, point2) * 0.5f, FromUp(point2 - point1)};
     BackendHit bh;
-    if (!impl_->backend.Sweep(q, center, center + d * len, false, impl_->LayerFilter(layerMask), bh))
+    if (!impl_->backend.Sweep(q, center, center + d * len, false, impl_->LayerFilter(layerMask),
+                              bh))
         return false;
     hit = ToHit(bh, impl_->slots[bh.slot].collider, len);
     return true;

@@ -30,7 +30,7 @@ struct TriggerEvent {
 };
 
 class TriggerTracker {
-public:
+  public:
     static constexpr uint32_t kNone = UINT32_MAX;
 
     // `current` holds this step's overlaps, each once; it becomes the tracked set. Events come
@@ -44,7 +44,7 @@ public:
     std::span<const uint32_t> PairsOf(uint32_t slot) const;
     size_t size() const { return pairs_.size(); }
 
-private:
+  private:
     std::vector<TriggerPair> pairs_;
     std::vector<uint8_t> dropped_;
     std::vector<uint32_t> offsets_;  // per slot, into bySlot_

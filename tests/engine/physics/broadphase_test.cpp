@@ -32,7 +32,8 @@ TEST(Broadphase, ReportsExactlyTheTouchingSpherePairs) {
     std::vector<SphereCollider*> spheres;
     for (int i = 0; i < 300; ++i) {
         float r = i % 25 == 0 ? 4.0f : size(rng);
-        auto& s = Sphere(w, "S" + std::to_string(i), {pos(rng), pos(rng) * 0.2f, pos(rng)}, r, i % 3 != 0);
+        auto& s = Sphere(w, "S" + std::to_string(i), {pos(rng), pos(rng) * 0.2f, pos(rng)}, r,
+                         i % 3 != 0);
         s.gameObject().AddComponent<Touches>().now = &now;
         spheres.push_back(&s);
     }
@@ -59,7 +60,8 @@ TEST(Broadphase, ReportsExactlyTheTouchingSpherePairs) {
                     expected.insert(key);
             }
         for (auto& p : expected)
-            EXPECT_TRUE(now.count(p)) << "round " << round << ": " << p.first << "-" << p.second << " missed";
+            EXPECT_TRUE(now.count(p))
+                << "round " << round << ": " << p.first << "-" << p.second << " missed";
         for (auto& p : now)
             EXPECT_TRUE(expected.count(p) || borderline.count(p))
                 << "round " << round << ": " << p.first << "-" << p.second << " reported apart";

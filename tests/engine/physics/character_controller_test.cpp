@@ -116,8 +116,10 @@ TEST_P(Steps, ClimbsOnlyUpToTheStepOffset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, Steps,
-                         ::testing::Values(StepCase{"Low", 0.1f, true}, StepCase{"Below", 0.25f, true},
-                                           StepCase{"Above", 0.4f, false}, StepCase{"Tall", 0.8f, false}),
+                         ::testing::Values(StepCase{"Low", 0.1f, true},
+                                           StepCase{"Below", 0.25f, true},
+                                           StepCase{"Above", 0.4f, false},
+                                           StepCase{"Tall", 0.8f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SlopeCase {
@@ -148,8 +150,10 @@ TEST_P(Slopes, StopsAtSlopesSteeperThanTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, Slopes,
-                         ::testing::Values(SlopeCase{"Gentle", 20, true}, SlopeCase{"Walkable", 40, true},
-                                           SlopeCase{"Steep", 55, false}, SlopeCase{"Cliff", 75, false}),
+                         ::testing::Values(SlopeCase{"Gentle", 20, true},
+                                           SlopeCase{"Walkable", 40, true},
+                                           SlopeCase{"Steep", 55, false},
+                                           SlopeCase{"Cliff", 75, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterController, RidesAMovingPlatformAsItsChild) {

@@ -21,7 +21,9 @@ struct Recorder : Behaviour {
     void OnTriggerExit(Collider& other) override { Note("Exit", other, exits); }
     void Note(const char* phase, Collider& other, int& count) {
         ++count;
-        if (log) log->push_back(std::string(phase) + " " + gameObject().name + " " + other.gameObject().name);
+        if (log)
+            log->push_back(std::string(phase) + " " + gameObject().name + " " +
+                           other.gameObject().name);
     }
 };
 
@@ -36,7 +38,8 @@ C& Make(World& w, const std::string& name, Vec3 at, bool trigger = false) {
     return c;
 }
 
-inline BoxCollider& Box(World& w, const std::string& name, Vec3 at, Vec3 size, bool trigger = false) {
+inline BoxCollider& Box(World& w, const std::string& name, Vec3 at, Vec3 size,
+                        bool trigger = false) {
     auto& b = Make<BoxCollider>(w, name, at, trigger);
     b.size = size;
     return b;

@@ -81,7 +81,8 @@ TEST(Queries, SphereAndCapsuleSweeps) {
     EXPECT_NEAR(hit.normal.z, -1, 1e-2f);
     // A sweep passing beside the wall misses it; a capsule tall enough clips its bottom.
     EXPECT_FALSE(s.physics().SphereCast({0, 1.2f, 0}, 0.5f, {0, 0, 1}, hit, 100, s.defaultMask));
-    EXPECT_TRUE(s.physics().CapsuleCast({0, 0.8f, 0}, {0, 2, 0}, 0.5f, {0, 0, 1}, hit, 100, s.defaultMask));
+    EXPECT_TRUE(
+        s.physics().CapsuleCast({0, 0.8f, 0}, {0, 2, 0}, 0.5f, {0, 0, 1}, hit, 100, s.defaultMask));
     EXPECT_EQ(hit.collider, s.wall);
 }
 
@@ -124,8 +125,9 @@ TEST(Queries, MeshWithBadIndexLogsAndCollidesWithNothing) {
     m.indices = {0, 1, 7};
     m.Changed();
     EXPECT_FALSE(w.Service<Physics>().Raycast({0, 5, 0}, {0, -1, 0}));
-    EXPECT_TRUE(w.log().Contains(LogLevel::Error,
-                                 "MeshCollider on 'Ground' has a triangle index out of range; it collides with nothing"));
+    EXPECT_TRUE(w.log().Contains(
+        LogLevel::Error,
+        "MeshCollider on 'Ground' has a triangle index out of range; it collides with nothing"));
 }
 
 }  // namespace

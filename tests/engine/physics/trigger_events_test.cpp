@@ -40,7 +40,13 @@ TEST(TriggerEvents, StayComesOncePerFixedStepNotPerFrame) {
     EXPECT_EQ(r.stays, 4);
 }
 
-enum class Ending { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider, DisableTrigger };
+enum class Ending {
+    DisableCollider,
+    DeactivateObject,
+    DestroyObject,
+    DestroyCollider,
+    DisableTrigger
+};
 
 struct EndingCase {
     const char* name;
@@ -60,24 +66,33 @@ TEST_P(TriggerEndings, EndingOneSideExitsOnceAndThenSilence) {
     ASSERT_EQ(log, (std::vector<std::string>{"Enter Zone Ball", "Stay Zone Ball"}));
     log.clear();
     switch (GetParam().ending) {
-        case Ending::DisableCollider: ball.SetEnabled(false); break;
-        case Ending::DeactivateObject: ball.gameObject().SetActive(false); break;
-        case Ending::DestroyObject: w.Destroy(ball.gameObject()); break;
-        case Ending::DestroyCollider: w.Destroy(ball); break;
-        case Ending::DisableTrigger: zone.SetEnabled(false); break;
+        case Ending::DisableCollider:
+            ball.SetEnabled(false);
+            break;
+        case Ending::DeactivateObject:
+            ball.gameObject().SetActive(false);
+            break;
+        case Ending::DestroyObject:
+            w.Destroy(ball.gameObject());
+            break;
+        case Ending::DestroyCollider:
+            w.Destroy(ball);
+            break;
+        case Ending::DisableTrigger:
+            zone.SetEnabled(false);
+            break;
     }
     for (int i = 0; i < 5; ++i) w.Step(kFixed);
     EXPECT_EQ(log, (std::vector<std::string>{"Exit Zone Ball"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, TriggerEndings,
-    ::testing::Values(EndingCase{"DisableCollider", Ending::DisableCollider},
-                      EndingCase{"DeactivateObject", Ending::DeactivateObject},
-                      EndingCase{"DestroyObject", Ending::DestroyObject},
-                      EndingCase{"DestroyCollider", Ending::DestroyCollider},
-                      EndingCase{"DisableTrigger", Ending::DisableTrigger}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, TriggerEndings,
+                         ::testing::Values(EndingCase{"DisableCollider", Ending::DisableCollider},
+                                           EndingCase{"DeactivateObject", Ending::DeactivateObject},
+                                           EndingCase{"DestroyObject", Ending::DestroyObject},
+                                           EndingCase{"DestroyCollider", Ending::DestroyCollider},
+                                           EndingCase{"DisableTrigger", Ending::DisableTrigger}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriggerEvents, DeactivatedSideHearsNothingTheOtherHearsExit) {
     World w;
@@ -183,7 +198,8 @@ struct Wrecker : Behaviour {
     int enters = 0;
     void OnTriggerEnter(Collider& other) override {
         ++enters;
-        if (destroyOther && other.gameObject().name.rfind("Ball", 0) == 0) world().Destroy(other.gameObject());
+        if (destroyOther && other.gameObject().name.rfind("Ball", 0) == 0)
+            world().Destroy(other.gameObject());
         if (destroyThis) world().Destroy(*destroyThis);
         if (move) move->SetPosition({100, 0, 0});
     }
@@ -199,7 +215,8 @@ TEST(TriggerEvents, DestroyingAndMovingInsideCallbacksIsSafe) {
     wreck.destroyOther = &killer;
     Record(watcher, &log);
     std::vector<SphereCollider*> balls;
-    for (int i = 0; i < 3; ++i) balls.push_back(&Sphere(w, "Ball" + std::to_string(i), {float(i) - 1, 0, 0}));
+    for (int i = 0; i < 3; ++i)
+        balls.push_back(&Sphere(w, "Ball" + std::to_string(i), {float(i) - 1, 0, 0}));
     auto& mover = Box(w, "Mover", {0, 0, 0}, {1, 1, 1}, true);
     auto& mw = mover.gameObject().AddComponent<Wrecker>();
     mw.move = &mover.transform();
@@ -267,8 +284,12 @@ Collider& MakeShape(World& w, Shape shape, const char* name, Vec3 at, bool trigg
     go.transform().SetPosition(at);
     Collider* c = nullptr;
     switch (shape) {
-        case Shape::Sphere: c = &go.AddComponent<SphereCollider>(); break;  // radius 0.5
-        case Shape::Box: c = &go.AddComponent<BoxCollider>(); break;        // half extent 0.5
+        case Shape::Sphere:
+            c = &go.AddComponent<SphereCollider>();
+            break;  // radius 0.5
+        case Shape::Box:
+            c = &go.AddComponent<BoxCollider>();
+            break;  // half extent 0.5
         case Shape::TurnedBox:
             // Turned 45° about y, its corner reaches 0.5 along x at y = 0.
             go.transform().SetEulerAngles({0, 45, 0});
@@ -295,15 +316,19 @@ Collider& MakeShape(World& w, Shape shape, const char* name, Vec3 at, bool trigg
 }
 
 // How far the shape reaches along +x from its origin (the mesh: not at all).
-float Reach(Shape s) { return s == Shape::Mesh ? 0.0f : 0.5f; }
+float Reach(Shape s) {
+    return s == Shape::Mesh ? 0.0f : 0.5f;
+}
 
 TEST(TriggerEvents, EveryShapePairTouchesWhenItOverlapsAndNotWhenApart) {
     const Shape triggers[] = {Shape::Sphere, Shape::Box, Shape::TurnedBox, Shape::Capsule};
-    const Shape solids[] = {Shape::Sphere, Shape::Box, Shape::TurnedBox, Shape::Capsule, Shape::Mesh};
+    const Shape solids[] = {Shape::Sphere, Shape::Box, Shape::TurnedBox, Shape::Capsule,
+                            Shape::Mesh};
     for (Shape t : triggers)
         for (Shape s : solids)
             for (float gap : {-0.02f, 0.02f}) {
-                SCOPED_TRACE(testing::Message() << "trigger " << int(t) << " solid " << int(s) << " gap " << gap);
+                SCOPED_TRACE(testing::Message()
+                             << "trigger " << int(t) << " solid " << int(s) << " gap " << gap);
                 World w;
                 Collider& trigger = MakeShape(w, t, "T", {0, 0, 0}, true);
                 // The solid's near side faces the trigger: mirror it by placing it past the gap.
