@@ -1,7 +1,10 @@
 // The scene's money and shop panel. This header holds the one class; its source is split by
-// concern: the wallet (balance, multiplier, money text) in manager_ui_wallet.cpp.
+// concern: the wallet (balance, multiplier, money text) in manager_ui_wallet.cpp; the rebirth
+// panel, the shop covers it opens and the scene's bindings in manager_ui_rebirth.cpp.
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -9,6 +12,8 @@
 
 namespace engine {
 class AudioSource;
+class GameObject;
+class OrbitRig;
 class Text;
 }  // namespace engine
 
@@ -18,6 +23,7 @@ class ManagerUI : public engine::Behaviour {
 public:
     static constexpr const char* kMoneyKey = "Money";
     static constexpr const char* kMultiKey = "Multi";
+    static constexpr const char* kRebithKey = "Rebith";
 
     // Wallet.
     double currentMoney = 0;
@@ -27,7 +33,18 @@ public:
     engine::Ref<engine::AudioSource> sound;
     engine::AudioClipPtr clipBuy;
 
+    // Rebirth.
+    // The last value written to "Rebith": rebirths rewarded in the shop.
+    int numRebith = 0;
+    // Covers over the shop's places, two per rebirth.
+    std::vector<engine::Ref<engine::GameObject>> panelBlockSlot;
+    engine::Ref<engine::GameObject> panelRebith;
+    // The camera rig following the player; off while the rebirth panel is open.
+    engine::Ref<engine::OrbitRig> camV;
+    engine::AudioClipPtr clipButton;
+
     void Start() override;
+    bool Invoke(std::string_view operation) override;
 
     // Spend; callers check first that the balance covers the price.
     void BuyMoneyMinus(double numMoney);
@@ -35,12 +52,17 @@ public:
     void BuyMoneyPlus(double numMoney);
     // The rebirth reward: pays the cost, adds the gift at the old multiplier, sets the new one.
     void RebithAddGift(double numMoneyMinus, double numMoney, float multi);
+    // Hides covers `num1` and `num2` and stores `iDRebith` under "Rebith".
+    void UnblockStore(int num1, int num2, int iDRebith);
+    void OpenPanelRebith();
+    void ClosePanelRebith();
     void UpdateMoneyText();
     // "0.0" of the balance in units, K, M, B or T, with the device's decimal separator.
     std::string FormatMoney(double money) const;
 
 private:
     void SaveMoneyAndPlay();
+    void PlayButton();
 };
 
 }  // namespace game
