@@ -26,10 +26,6 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
-bool LineRenderer::visible() const {
-    return enabled_ && !destroyed() && gameObject().activeInHierarchy();
-}
-
 void LineRenderer::OnActiveChanged(bool active) {
     auto& registry = world().Service<RenderRegistry>();
     if (active)

@@ -4,11 +4,11 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/vec.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
 public:
     Color color = Color::White();
     float width = 0.05f;
@@ -23,18 +23,11 @@ public:
     Vec3 GetPosition(int index) const;
     const std::vector<Vec3>& positions() const { return positions_; }
 
-    bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
-    bool visible() const;
-
-    int registrySlot = -1;
-
 protected:
     void OnActiveChanged(bool active) override;
 
 private:
     std::vector<Vec3> positions_;
-    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -16,10 +16,6 @@ Material& MeshRenderer::material() {
     return *mine;
 }
 
-bool MeshRenderer::visible() const {
-    return enabled_ && !destroyed() && gameObject().activeInHierarchy();
-}
-
 void MeshRenderer::OnActiveChanged(bool active) {
     auto& registry = world().Service<RenderRegistry>();
     if (active)

@@ -3,13 +3,13 @@
 // plane 10 x 10 m facing +y; the object's scale sizes them.
 #pragma once
 #include "engine/render/material.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace engine {
 
 enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Renderer {
 public:
     explicit MeshRenderer(PrimitiveMesh mesh = PrimitiveMesh::Box, MaterialRef material = {})
         : mesh(mesh), sharedMaterial(std::move(material)) {}
@@ -22,19 +22,10 @@ public:
     // changes through it show on this object only.
     Material& material();
 
-    bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
-    // Enabled, on an object active in the hierarchy and not destroyed.
-    bool visible() const;
-
-    // Where the renderer keeps it in the draw list; owned by RenderRegistry.
-    int registrySlot = -1;
-
 protected:
     void OnActiveChanged(bool active) override;
 
 private:
-    bool enabled_ = true;
     // The copy material() made; expired once sharedMaterial no longer holds it.
     std::weak_ptr<Material> ownCopy_;
 };

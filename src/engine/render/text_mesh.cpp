@@ -5,10 +5,6 @@
 
 namespace engine {
 
-bool TextMesh::visible() const {
-    return enabled_ && !destroyed() && gameObject().activeInHierarchy() && !text.empty();
-}
-
 void TextMesh::OnActiveChanged(bool active) {
     auto& registry = world().Service<RenderRegistry>();
     if (active)

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/color.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace engine {
 
-class TextMesh : public Component {
+class TextMesh : public Renderer {
 public:
     explicit TextMesh(std::string text = {}, Color color = Color::White(), float size = 0.5f)
         : text(std::move(text)), color(color), size(size) {}
@@ -18,17 +18,11 @@ public:
     // Height of one line in world units.
     float size;
 
-    bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
-    bool visible() const;
-
-    int registrySlot = -1;
+    // An empty label draws nothing.
+    bool visible() const { return Renderer::visible() && !text.empty(); }
 
 protected:
     void OnActiveChanged(bool active) override;
-
-private:
-    bool enabled_ = true;
 };
 
 }  // namespace engine
