@@ -8,6 +8,7 @@
 #include "content/road_run_buyer.hpp"
 #include "content/road_run_report.hpp"
 #include "content/scenes.hpp"
+#include "content/spawn_tiers.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/physics/collider.hpp"
@@ -52,15 +53,6 @@ game::TargetPointManager& House(World& world, const char* name, int person, Vec3
     return base;
 }
 
-std::vector<game::SpawnGroup> Groups(RoadTier tier,
-                                     const std::vector<engine::Template>& templates) {
-    std::vector<game::SpawnGroup> groups;
-    const auto& memes = RoadMemes();
-    for (size_t i = 0; i < memes.size(); ++i)
-        if (memes[i].tier == tier) groups.push_back({{templates[i]}, memes[i].weight});
-    return groups;
-}
-
 engine::Text& Label(World& world, engine::Transform& canvas, const char* name, float y) {
     GameObject& go = world.CreateObject(name, &canvas);
     go.transform().SetLocalPosition({20, y, 0});
@@ -83,8 +75,7 @@ void WarnAboutSaves(World& world) {
 
 void BuildRoadRun(World& world, const RoadRunSettings& settings) {
     WarnAboutSaves(world);
-    std::vector<engine::Template> templates;
-    for (const RoadMeme& m : RoadMemes()) templates.push_back(MakeMemeTemplate(m));
+    std::vector<engine::Template> templates = MemeTemplates(RoadMemes());
 
     GameObject& camera = world.CreateObject("Main Camera");
     camera.tag = "MainCamera";
@@ -107,10 +98,7 @@ void BuildRoadRun(World& world, const RoadRunSettings& settings) {
 
     GameObject& spawnerObject = world.CreateObject("Spawner");
     auto& spawner = spawnerObject.AddComponent<game::RandomSpawner>();
-    spawner.commonGroups = Groups(RoadTier::Common, templates);
-    spawner.type5Groups = Groups(RoadTier::Type5, templates);
-    spawner.type6Groups = Groups(RoadTier::Type6, templates);
-    spawner.type7Groups = Groups(RoadTier::Festival, templates);
+    FillTiers(spawner, RoadMemes(), templates);
     spawner.spawnInterval = settings.spawnInterval;
     spawner.type5SpawnInterval = settings.type5SpawnInterval;
     spawner.type6SpawnInterval = settings.type6SpawnInterval;

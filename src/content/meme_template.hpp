@@ -1,0 +1,22 @@
+// The meme template: a walking capsule creature with swinging legs and a face, a floating label
+// (name, rank, income, price), and an income accumulator that shows "amount/limit" once the
+// meme sits down for the player.
+#pragma once
+#include <string>
+
+#include "content/meme_kind.hpp"
+#include "engine/core/locale.hpp"
+#include "engine/scene/template.hpp"
+
+namespace content {
+
+engine::Template MakeMemeTemplate(const MemeKind& kind);
+
+// "$25", "$1.5K", "$2.0M": the short price form of the labels.
+std::string PriceText(double amount, const engine::Locale& locale);
+
+// Names of the template's parts that other content looks up.
+inline constexpr const char* kMemeLabelName = "Info";
+inline constexpr const char* kMemeMoneyName = "Money";
+
+}  // namespace content

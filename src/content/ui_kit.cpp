@@ -1,0 +1,98 @@
+#include "content/ui_kit.hpp"
+
+#include "engine/core/quat.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace content {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vec2;
+using engine::World;
+
+RectTransform& UiRect(World& world, const char* name, Transform& parent, const Place& place) {
+    GameObject& go = world.CreateObject(name, &parent);
+    auto& rt = go.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = place.anchor;
+    rt.pivot = place.pivot;
+    rt.anchoredPosition = place.offset;
+    rt.sizeDelta = place.size;
+    return rt;
+}
+
+RectTransform& UiStretch(World& world, const char* name, Transform& parent, Vec2 anchorMin,
+                         Vec2 anchorMax, float inset) {
+    GameObject& go = world.CreateObject(name, &parent);
+    auto& rt = go.AddComponent<RectTransform>();
+    rt.anchorMin = anchorMin;
+    rt.anchorMax = anchorMax;
+    rt.pivot = {0.5f, 0.5f};
+    rt.anchoredPosition = {};
+    rt.sizeDelta = {-2 * inset, -2 * inset};
+    return rt;
+}
+
+engine::Image& UiPanel(World& world, const char* name, Transform& parent, const Place& place,
+                       engine::Color color) {
+    auto& image = UiRect(world, name, parent, place).gameObject().AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+engine::Text& UiText(World& world, Transform& parent, std::string text, int fontSize,
+                     engine::TextAnchor alignment, engine::Color color) {
+    GameObject& go = world.CreateObject("Text", &parent);
+    go.AddComponent<RectTransform>().Stretch();
+    auto& t = go.AddComponent<engine::Text>(std::move(text));
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+engine::Button& UiButton(World& world, const char* name, Transform& parent, const Place& place,
+                         engine::Color color, const std::string& label, int fontSize,
+                         std::function<void()> onClick) {
+    engine::Image& face = UiPanel(world, name, parent, place, color);
+    auto& button = face.gameObject().AddComponent<engine::Button>();
+    if (onClick) button.onClick.push_back(std::move(onClick));
+    if (!label.empty())
+        UiText(world, face.transform(), label, fontSize, engine::TextAnchor::MiddleCenter,
+               engine::Color::White());
+    return button;
+}
+
+engine::Canvas& ScreenCanvas(World& world, const char* name, int sortingOrder) {
+    GameObject& go = world.CreateObject(name);
+    go.AddComponent<RectTransform>();
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    auto& scaler = go.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = kDesignResolution;
+    // Landscape windows keep the height; the screen-fit component may change it every frame.
+    scaler.matchWidthOrHeight = 1;
+    return canvas;
+}
+
+engine::Canvas& WorldCanvas(World& world, const char* name, Transform* parent,
+                            engine::Vec3 position, Vec2 size, float worldPerUnit) {
+    GameObject& go = world.CreateObject(name, parent);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
+    // Canvases read along their +z; the label components turn the parent's +z toward the camera.
+    go.transform().SetLocalRotation(engine::Quat::Euler(0, 180, 0));
+    auto& rt = go.AddComponent<RectTransform>();
+    rt.sizeDelta = size;
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    return canvas;
+}
+
+}  // namespace content
