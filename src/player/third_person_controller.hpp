@@ -1,9 +1,12 @@
 // The player's character. This header holds the one class; its source is split by concern:
 // motion (start-up, walking, jumping, the ground probe, knockback, the trip home, the sign) in
-// third_person_movement.cpp, and the actions on memes and rivals in third_person_actions.cpp.
+// third_person_movement.cpp, the actions on memes, houses and hits in third_person_actions.cpp,
+// and the bat and the other hand-held items in third_person_hand_items.cpp.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/vec.hpp"
@@ -15,6 +18,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class CharacterController;
+class Collider;
 class GameObject;
 class ParticleSystem;
 class Transform;
@@ -23,6 +27,9 @@ class Transform;
 namespace game {
 
 class CharacterInputs;
+class ManagerUI;
+class MovingObject;
+class TargetPointManager;
 
 class ThirdPersonController : public engine::Behaviour {
   public:
@@ -74,14 +81,81 @@ class ThirdPersonController : public engine::Behaviour {
     // The last ground probe.
     bool Grounded = true;
 
-    // Actions on memes and rivals: their fields and operations join here
-    // (third_person_actions.cpp).
+    // Actions on memes and rivals. `isSteal` and `memeSteal` above are the carry they share.
+    static constexpr float kMessageSeconds = 2.0f;
+    // Every hit pushes for this long, then the usual rest follows.
+    static constexpr float kHitKnockbackSeconds = 3.0f;
+    static constexpr float kCarryMoveSpeed = 7.0f;
+    static constexpr float kBaseJumpHeight = 1.2f;
+    static constexpr float kBaseRunSpeed = 1.0f;
+    static constexpr float kItemMoveSpeed = 14.0f;
+    static constexpr float kItemRunSpeed = 1.5f;
+    static constexpr float kItemJumpHeight = 7.0f;
+    // Item types: what showing the item does.
+    static constexpr int kItemBat = 0;
+    static constexpr int kItemSpeed = 1;
+    static constexpr int kItemJump = 2;
+    static constexpr int kItemSpeedAndJump = 3;
+
+    // Refusal messages; their texts are authored on the objects.
+    engine::Ref<engine::GameObject> txtObjNoSpace;
+    engine::Ref<engine::GameObject> txtObjNotMoney;
+    // The running message timer, or none.
+    engine::RoutineHandle timeOutText;
+    // The player's base, and the house object that carries it: bought memes walk there.
+    engine::Ref<TargetPointManager> _TargetPointManager;
+    engine::Ref<engine::Transform> targetMeme;
+    int numPerson = 1;
+    // The meme the buttons refer to, or none.
+    engine::Ref<MovingObject> objMeme;
+    // World-space buttons riding on `buttonTargetRot`; the code only shows and hides them.
+    engine::Ref<engine::GameObject> objButtonBuyMeme;
+    engine::Ref<engine::GameObject> objButtonSellMeme;
+    engine::Ref<engine::GameObject> objButtonSteal;
+    engine::Ref<ManagerUI> _ManagerUI;
+    // A bat is in hand: the attack is allowed.
+    bool isHandSword = false;
+    int numTypeItem = 0;
+    // A swing is under way; further swings are refused until the cool-down ends.
+    bool isAttacking = false;
+    float attackCooldown = 1.2f;
+    // Hand-held item objects, in the shop's numbering; all but the equipped one hidden.
+    std::vector<engine::Ref<engine::GameObject>> objItems;
+    // The bat's hit volume, live only between the swing animation's two events.
+    engine::Ref<engine::Collider> colBat;
+    // May be unset.
+    engine::Ref<engine::GameObject> vfxBat;
+    engine::AudioClipPtr clipSlap;
 
     void Start() override;
     void Update() override;
-    // Named operations for scene controls and animation events: "BackHouse", "JumpSound";
-    // the actions add theirs.
+    void LateUpdate() override;
+    void OnDisable() override;
+    // Named operations for scene controls and animation events: "BackHouse", "JumpSound",
+    // "ButtonBuyMeme", "ButtonMemeSell", "StealMeme", "ButtonAttack", "BatAttackColliderON",
+    // "BatAttackColliderOFF".
     bool Invoke(std::string_view operation) override;
+
+    // The character's trigger: offers memes (stay), reacts to hits, houses and the video-slot
+    // zone (enter), and drops the offer when a meme leaves (exit).
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // The three world-space buttons' taps.
+    void ButtonBuyMeme();
+    void ButtonMemeSell();
+    void StealMeme();
+    // The attack control.
+    void ButtonAttack();
+    // Events of the swing animation.
+    void BatAttackColliderON();
+    void BatAttackColliderOFF();
+    // The shop: equip item `numSword` of type `isTypeItem`; show the equipped item again; put
+    // it away.
+    void SetHandSword(int numSword, int isTypeItem);
+    void TakeHandSword(int num);
+    void ClearHandSword(int num);
 
     // Sends the character home, ending any carry; it stands in its fall pose for 6 seconds.
     void BackHouse();
@@ -98,6 +172,7 @@ class ThirdPersonController : public engine::Behaviour {
     float verticalVelocity() const { return _verticalVelocity; }
     float jumpTimeoutDelta() const { return _jumpTimeoutDelta; }
     bool hasKnockbackRoutine() const { return static_cast<bool>(_knockbackRoutine); }
+    bool hasAttackCooldown() const { return static_cast<bool>(_attackCooldownRoutine); }
 
   private:
     void PlaceAtHome();
@@ -113,6 +188,25 @@ class ThirdPersonController : public engine::Behaviour {
     void PlayOnce(const engine::AudioClipPtr& clip);
     void SetAnimatorBool(int id, bool value);
     void SetAnimatorFloat(int id, float value);
+    void SetAnimatorTrigger(int id);
+
+    // The action half (third_person_actions.cpp, third_person_hand_items.cpp).
+    bool InvokeAction(std::string_view operation);
+    void OfferStep(engine::Collider& other);
+    void ContactStep(engine::Collider& other);
+    void LeaveStep(engine::Collider& other);
+    void TakeHit(const engine::Collider& weapon, float force);
+    void PlaceButtonsOn(MovingObject& meme);
+    void DetachButtons();
+    void FollowButtonAnchor();
+    void HideAllButtons();
+    void ShowTextWithTimeout(engine::Ref<engine::GameObject> textObject, float timeout);
+    engine::Routine TextTimeoutRoutine(engine::Ref<engine::GameObject> textObject, float timeout);
+    engine::Routine ResetAttackAfterDelay();
+    void RestoreBaseValues();
+    void ApplyItemEffect();
+    void SetRunSpeed(float value);
+    engine::GameObject* ItemAt(int num);
 
     engine::RoutineHandle _knockbackRoutine;
     float _speed = 0.0f;
@@ -137,6 +231,16 @@ class ThirdPersonController : public engine::Behaviour {
     bool _hasAnimator = false;
     engine::Ref<engine::CharacterController> _controller;
     engine::Ref<CharacterInputs> _input;
+
+    engine::RoutineHandle _attackCooldownRoutine;
+    // The message the running timer is to hide.
+    engine::Ref<engine::GameObject> _timedText;
+    // The meme the button holder rides on. The holder follows it rather than being its child,
+    // so a meme destroyed under it (removal zone, eviction) cannot take the buttons along.
+    engine::Ref<engine::Transform> _buttonAnchor;
+    // How many of the character's colliders (capsule, trigger volume) touch each other
+    // collider: both report it, but it enters the character's trigger once and leaves once.
+    std::map<engine::Handle, int> _touching;
 };
 
 }  // namespace game

@@ -82,7 +82,7 @@ bool ThirdPersonController::Invoke(std::string_view operation) {
         JumpSound();
         return true;
     }
-    return false;
+    return InvokeAction(operation);
 }
 
 void ThirdPersonController::CheckSign() {
