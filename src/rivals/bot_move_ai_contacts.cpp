@@ -1,0 +1,126 @@
+// BotMoveAI: what the bot's trigger meets (other bots, weapons, road memes, seated memes, its
+// own house) and the knockback a weapon hit starts.
+#include "economy/target_point_manager.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/nav/nav_mesh.hpp"
+#include "engine/nav/nav_mesh_agent.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "player/bita_score_strong.hpp"
+#include "rivals/bot_move_ai.hpp"
+#include "road/moving_object.hpp"
+
+namespace game {
+
+using engine::Transform;
+using engine::Vec3;
+
+void BotMoveAI::OnTriggerEnter(engine::Collider& other) {
+    if (isKnockbackActive) return;
+    engine::GameObject& object = other.gameObject();
+    // The bot's own colliders (its body, its weapon, the meme it carries) are not contacts:
+    // a swing would otherwise knock the swinger down.
+    if (object.transform().IsChildOf(transform())) return;
+    engine::Random& random = world().random();
+
+    if (object.CompareTag(kTagBot)) {
+        // The swing's animation events switch the weapon's collider on and off.
+        if (random.Range(0, 4) == 1 && !isSteal) SetTrigger(_animIDAttack);
+    } else if (auto* weapon = object.GetComponent<BitaScoreStrong>()) {
+        Hit(object.transform().position(), weapon->scoreStrong);
+    } else if (object.CompareTag(MovingObject::kTagRoad)) {
+        if (random.Range(0, 7) == 2)
+            if (auto* meme = object.GetComponentInParent<MovingObject>())
+                meme->MoveTarget(targetHouseMeme.get(), numPerson);
+    } else if (object.CompareTag(MovingObject::kTagSeated)) {
+        if (isSteal) return;
+        auto* meme = object.GetComponentInParent<MovingObject>();
+        // Its own memes are never taken.
+        if (meme && meme->numPersonMeme != numPerson) Grab(meme->gameObject());
+    } else if (object.CompareTag(kTagHouse) && isSteal) {
+        auto* house = object.GetComponent<TargetPointManager>();
+        // The house's own trigger takes the meme off the bot; the carry just ends here.
+        if (house && house->numHousePerson == numPerson) {
+            isSteal = false;
+            SetBool(_animIDDrag, false);
+            SetSpeed(kAfterCarrySpeed);
+        }
+    }
+}
+
+void BotMoveAI::Hit(Vec3 weaponPosition, float force) {
+    // Pushed straight away from the weapon, flat; the horizontal part is not renormalised.
+    Vec3 direction = (transform().position() - weaponPosition).Normalized();
+    direction.y = 0.0f;
+    if (_knockbackRoutine) StopRoutine(_knockbackRoutine);
+    _knockbackRoutine = StartRoutine(KnockbackRoutine(direction, force, kKnockbackSeconds));
+
+    if (isSteal) {
+        if (engine::GameObject* carried = memeSteal.get())
+            if (auto* meme = carried->GetComponent<MovingObject>()) meme->BackObjectPoint();
+        memeSteal = nullptr;
+        isSteal = false;
+        SetSpeed(kAfterCarrySpeed);
+    }
+    engine::AudioSource* source = sound.get();
+    if (source && source->enabled() && clipHit) source->PlayOneShot(clipHit);
+}
+
+void BotMoveAI::Grab(engine::GameObject& memeObject) {
+    auto& meme = *memeObject.GetComponent<MovingObject>();
+    memeSteal = nullptr;
+    isSteal = true;
+    meme.numStealPerson = numPerson;
+    SetBool(_animIDDrag, true);
+    if (Transform* house = targetHouseMeme.get()) HeadFor(house->position());
+    SetSpeed(kCarrySpeed);
+
+    meme.PingSteal();
+    Transform& t = memeObject.transform();
+    t.SetParent(&transform(), true);
+    t.SetLocalPosition(kCarryOffset);
+    t.SetLocalRotation(engine::Quat::Identity());
+    memeSteal = memeObject;
+}
+
+engine::Routine BotMoveAI::KnockbackRoutine(Vec3 direction, float force, float duration) {
+    isKnockbackActive = true;
+    if (engine::NavMeshAgent* nav = agent.get(); nav && nav->isOnNavMesh()) nav->Stop();
+    SetTrigger(_animIDFall);
+    SetBool(_animIDDrag, false);
+
+    // The push fades linearly to nothing over the duration.
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        float dt = world().time().deltaTime;
+        transform().Translate(direction * (force * (1.0f - elapsed / duration) * dt),
+                              engine::Space::World);
+        elapsed += dt;
+        co_await engine::NextFrame{};
+    }
+    co_await engine::WaitSeconds{kKnockbackRestSeconds};
+
+    SetTrigger(_animIDIdle);
+    PutBackOnMesh();
+    isKnockbackActive = false;
+}
+
+void BotMoveAI::PutBackOnMesh() {
+    engine::NavMeshAgent* nav = agent.get();
+    if (!nav) return;
+    if (!nav->isOnNavMesh()) {
+        engine::NavMeshHit hit;
+        if (world().Service<engine::NavMesh>().SamplePosition(transform().position(),
+                                                              kBackOnMeshDistance, hit))
+            nav->Warp(hit.position);
+        else if (Transform* button = buttonTarget.get())
+            transform().SetPosition(button->position());
+    }
+    // Also after a warp: the agent was stopped for the fall and would otherwise stand still
+    // until its next jump, or for good while it carries. It keeps its old destination.
+    nav->Resume();
+}
+
+}  // namespace game
