@@ -1,23 +1,34 @@
 // The scene's money and shop panel. This header holds the one class; its source is split by
 // concern: the wallet (balance, multiplier, money text) in manager_ui_wallet.cpp; the rebirth
-// panel, the shop covers it opens and the scene's bindings in manager_ui_rebirth.cpp.
+// panel, the shop covers it opens and the scene's bindings in manager_ui_rebirth.cpp; buying,
+// restoring and equipping shop items in manager_ui_shop.cpp; the skins, their video locks and
+// the rivals' names in manager_ui_skins.cpp.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/color.hpp"
+#include "engine/render/material.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
 
 namespace engine {
 class AudioSource;
 class GameObject;
+class Image;
+class MeshRenderer;
 class OrbitRig;
+class SkinnedMeshRenderer;
 class Text;
 }  // namespace engine
 
 namespace game {
+
+class ButtonEquip;
+class ThirdPersonController;
 
 class ManagerUI : public engine::Behaviour {
 public:
@@ -43,6 +54,55 @@ public:
     engine::Ref<engine::OrbitRig> camV;
     engine::AudioClipPtr clipButton;
 
+    // Shop. The item keys in the order bought items are restored; each key's number is the
+    // item's place in the list.
+    static constexpr std::array<const char*, 22> kShopItemKeys = {
+        "Baseball0", "Slap1",  "Baseball2", "Slap3",  "Baseball4", "Slap5",   "Baseball6", "Slap7",
+        "Coil8",     "Slap9",  "Coil10",    "Slap11", "Coil12",    "Slap13",  "Glove14",   "Slap15",
+        "Brush16",   "Slap17", "Plunger18", "Clown19", "Tor20",    "Slipper21"};
+    static constexpr const char* kEquipText = "equip";
+    static constexpr const char* kTakenText = "taken";
+    static constexpr engine::Color kShownColor{0, 1, 0, 1};
+    static constexpr engine::Color kHiddenColor{1, 0, 0, 1};
+    // Receives the hand operations.
+    engine::Ref<ThirdPersonController> Player;
+    engine::Ref<engine::GameObject> panelItems;
+    // Per buy control (a buy button's `idButton`): hidden once its item is bought.
+    std::vector<engine::Ref<engine::GameObject>> bntDeactivate;
+    // Per item number, its equip button's label: "equip" or "taken".
+    std::vector<engine::Ref<engine::Text>> txtBtn;
+    // Hides or shows the equipped item; visible while an item is equipped.
+    engine::Ref<engine::GameObject> btnChangerSword;
+    // The toggle's image: green while the item is shown, red while hidden.
+    engine::Ref<engine::Image> colorImage;
+    // True once the toggle has hidden the item.
+    bool isSword = false;
+    int numSword = 0;
+    // The equip button of the last equipped item.
+    engine::Ref<game::ButtonEquip> _ButtonEquip;
+    // Equipping and skin changes.
+    engine::AudioClipPtr clipChanger;
+
+    // Skins.
+    static constexpr const char* kPersonCurrentKey = "PersonCurrent";
+    // Followed by the skin's index.
+    static constexpr const char* kPersonAdWatchedKey = "PersonAdWatched_";
+    engine::Ref<engine::GameObject> panelPerson;
+    // The chosen skin; saved when the skins panel closes.
+    int numPerson = 0;
+    engine::Ref<engine::SkinnedMeshRenderer> skinDefault;
+    engine::Ref<engine::MeshRenderer> skinDefaultHair;
+    // Per skin, the body and the hair material.
+    std::vector<engine::MaterialRef> skins;
+    std::vector<engine::MaterialRef> skinHair;
+    // Per skin, the mark of the chosen one.
+    std::vector<engine::Ref<engine::GameObject>> doneImages;
+    // Per skin, its video lock; empty or hidden for skins without one.
+    std::vector<engine::Ref<engine::GameObject>> videoImages;
+    // Rivals' names, drawn at start.
+    std::vector<std::string> strNamesBot;
+    std::vector<engine::Ref<engine::Text>> txtNamesBot;
+
     void Start() override;
     bool Invoke(std::string_view operation) override;
 
@@ -56,6 +116,31 @@ public:
     void UnblockStore(int num1, int num2, int iDRebith);
     void OpenPanelRebith();
     void ClosePanelRebith();
+
+    // Shop. Buys only when the balance covers `summBuy`; stores `buttonId` under `nameID`.
+    void ButtonBuy(float summBuy, int buttonId, const std::string& nameID);
+    // Hides the buy controls of the items bought in earlier runs.
+    void LoadItem();
+    // Opens two places per rebirth rewarded ("Rebith").
+    void Load();
+    void ButtonEquip(int numItem, int isTypeItem, game::ButtonEquip* btn);
+    // Labels and toggle only: the item stays in the character's hand.
+    void ButtonDrop();
+    // Hides or shows the equipped item; nothing while item 0 is the equipped one.
+    void ButtonChangeSword();
+    void OpenPanelItems();
+    void ClosePanelItems();
+
+    // Skins. The choice is saved only when the skins panel closes.
+    void ChangePerson(int num);
+    void LoadCurrentPerson();
+    // A completed rewarded video removes skin `num`'s lock for good.
+    void ButtonRewardADSPerson(int num);
+    void LoadWatchedPersonAds();
+    void OpenPanelPerson();
+    void ClosePanelPerson();
+    void AssignRandomBotNames();
+
     void UpdateMoneyText();
     // "0.0" of the balance in units, K, M, B or T, with the device's decimal separator.
     std::string FormatMoney(double money) const;
@@ -63,6 +148,18 @@ public:
 private:
     void SaveMoneyAndPlay();
     void PlayButton();
+    // Plays `clip` on the wallet's source while that source is enabled.
+    void PlaySound(const engine::AudioClipPtr& clip);
+    void SetEquipLabels();
+    // Body and hair of skin `num`, each where the scene supplies it.
+    void ApplySkin(int num);
+    void MarkChosenSkin(int num);
+    // Entry `index` of a configured list; null when out of range or gone.
+    template <class T>
+    static T* At(const std::vector<engine::Ref<T>>& list, int index) {
+        if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
+        return list[static_cast<size_t>(index)].get();
+    }
 };
 
 }  // namespace game

@@ -12,8 +12,12 @@ namespace game {
 void ManagerUI::Start() {
     currentMoney = JsonSaveSystem::GetDouble(world(), kMoneyKey, 100);
     multiMoneyX = JsonSaveSystem::GetFloat(world(), kMultiKey, 1);
-    // The shop's restore steps (skin, opened places, bought items) come here, before the text.
+    LoadCurrentPerson();
+    Load();
+    LoadItem();
     UpdateMoneyText();
+    AssignRandomBotNames();
+    LoadWatchedPersonAds();
 }
 
 void ManagerUI::BuyMoneyMinus(double numMoney) {

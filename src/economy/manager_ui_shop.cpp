@@ -1,0 +1,106 @@
+// The shop: buying items, restoring the bought ones and the places rebirths opened, equipping
+// an item into the character's hand and the toggle that hides or shows it.
+#include <algorithm>
+#include <string>
+
+#include "economy/button_equip.hpp"
+#include "economy/manager_ui.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/orbit_rig.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "persistence/json_save_system.hpp"
+#include "player/third_person_controller.hpp"
+
+namespace game {
+
+void ManagerUI::ButtonBuy(float summBuy, int buttonId, const std::string& nameID) {
+    if (currentMoney < static_cast<double>(summBuy)) return;
+    BuyMoneyMinus(summBuy);
+    if (engine::GameObject* control = At(bntDeactivate, buttonId))
+        control->SetActive(false);
+    else
+        world().log().Warning("ManagerUI: no buy control " + std::to_string(buttonId) + " for " +
+                              nameID);
+    JsonSaveSystem::SetInt(world(), nameID, buttonId);
+    // On top of the spend's own: the purchase is heard twice at once.
+    PlaySound(clipBuy);
+}
+
+void ManagerUI::LoadItem() {
+    for (const char* key : kShopItemKeys) {
+        if (!JsonSaveSystem::HasKey(world(), key)) continue;
+        // Out-of-range values (another scene's controls) are skipped.
+        if (engine::GameObject* control = At(bntDeactivate, JsonSaveSystem::GetInt(world(), key, 0)))
+            control->SetActive(false);
+    }
+}
+
+void ManagerUI::Load() {
+    numRebith = JsonSaveSystem::GetInt(world(), kRebithKey, 0);
+    // Widened: twice a huge stored value must not wrap round to a small one.
+    const long long opened =
+        std::min<long long>(2LL * numRebith, static_cast<long long>(panelBlockSlot.size()));
+    for (long long i = 0; i < opened; ++i)
+        if (engine::GameObject* cover = panelBlockSlot[static_cast<size_t>(i)].get())
+            cover->SetActive(false);
+}
+
+void ManagerUI::ButtonEquip(int numItem, int isTypeItem, game::ButtonEquip* btn) {
+    if (game::ButtonEquip* previous = _ButtonEquip.get()) previous->isItem = false;
+    _ButtonEquip = btn;
+    numSword = numItem;
+    if (engine::GameObject* toggle = btnChangerSword.get()) toggle->SetActive(true);
+    // Shown, whatever `isSword` still says after an earlier hide.
+    if (engine::Image* image = colorImage.get()) image->color = kShownColor;
+    SetEquipLabels();
+    if (ThirdPersonController* player = Player.get()) player->SetHandSword(numItem, isTypeItem);
+    if (engine::Text* label = At(txtBtn, numItem)) label->text = kTakenText;
+    PlaySound(clipChanger);
+}
+
+void ManagerUI::ButtonDrop() {
+    if (engine::GameObject* toggle = btnChangerSword.get()) toggle->SetActive(false);
+    SetEquipLabels();
+    PlaySound(clipChanger);
+}
+
+void ManagerUI::ButtonChangeSword() {
+    if (numSword == 0) return;
+    const bool wasHidden = isSword;
+    isSword = !isSword;
+    ThirdPersonController* player = Player.get();
+    engine::Image* image = colorImage.get();
+    if (wasHidden) {
+        if (player) player->TakeHandSword(numSword);
+        if (image) image->color = kShownColor;
+    } else {
+        if (player) player->ClearHandSword(numSword);
+        if (image) image->color = kHiddenColor;
+    }
+}
+
+void ManagerUI::OpenPanelItems() {
+    if (engine::OrbitRig* rig = camV.get()) rig->SetEnabled(false);
+    if (engine::GameObject* panel = panelItems.get()) panel->SetActive(true);
+    PlayButton();
+}
+
+void ManagerUI::ClosePanelItems() {
+    if (engine::OrbitRig* rig = camV.get()) rig->SetEnabled(true);
+    if (engine::GameObject* panel = panelItems.get()) panel->SetActive(false);
+    PlayButton();
+}
+
+void ManagerUI::SetEquipLabels() {
+    for (const auto& label : txtBtn)
+        if (engine::Text* text = label.get()) text->text = kEquipText;
+}
+
+void ManagerUI::PlaySound(const engine::AudioClipPtr& clip) {
+    engine::AudioSource* s = sound.get();
+    if (s && s->enabled()) s->PlayOneShot(clip);
+}
+
+}  // namespace game
