@@ -12,7 +12,7 @@ class ThirdPersonController;
 // What the three buttons share: the character they act on and the tap that reaches it.
 class ActionButton : public engine::Behaviour, public engine::PointerClickHandler {
   public:
-    // Any component's object will do in the scene; start puts the character found there.
+    // Re-read at start as the controller found on the object this one is on.
     engine::Ref<ThirdPersonController> Player;
 
     void Start() override;

@@ -82,6 +82,7 @@ class ThirdPersonController : public engine::Behaviour {
     bool Grounded = true;
 
     // Actions on memes and rivals. `isSteal` and `memeSteal` above are the carry they share.
+    // How long a refusal message stays up.
     static constexpr float kMessageSeconds = 2.0f;
     // Every hit pushes for this long, then the usual rest follows.
     static constexpr float kHitKnockbackSeconds = 3.0f;

@@ -244,21 +244,37 @@ TEST_F(Offers, ASeatedMemeIsOfferedOnlyWhenNothingIsTargetedAndTheCharacterIsFre
     EXPECT_FALSE(Shown(sell));
 }
 
-TEST_F(Offers, ARoadMemeTakesTheButtonsFromASeatedOneButSellDoesNotSellIt) {
-    game::MovingObject& seated = Seat(base, 0);
-    StandBy(seated);
-    Frames(2);
-    ASSERT_TRUE(Shown(sell));
-    game::MovingObject& road = RoadMeme(seated.transform().position() + Vec3{1.2f, 0, -2});
-    Frames(2);
-    EXPECT_EQ(tpc.objMeme.get(), &road);
-    EXPECT_TRUE(Shown(buy));
-    // Sell stays shown, but a road meme is not for sale: no money for nothing.
-    EXPECT_TRUE(Shown(sell));
-    tpc.ButtonMemeSell();
-    EXPECT_DOUBLE_EQ(wallet.currentMoney, 100);
-    EXPECT_FALSE(road.destroyed());
-    EXPECT_EQ(road.tag(), "Meme");
+struct Overlap {
+    const char* button;
+    int owner;
+};
+
+TEST(OfferOverlap, ARoadMemeTakesTheButtonsFromASeatedOneAndIsNeitherSoldNorStolen) {
+    for (Overlap c : {Overlap{"Sell", 1}, Overlap{"Steal", 2}}) {
+        SCOPED_TRACE(c.button);
+        actions::Scene s;
+        game::MovingObject& seated = s.Seat(c.owner == 1 ? s.base : s.rival, 0);
+        engine::GameObject& shown = c.owner == 1 ? s.sell : s.steal;
+        s.StandBy(seated);
+        s.Frames(2);
+        ASSERT_TRUE(shown.activeSelf());
+        game::MovingObject& road = s.RoadMeme(seated.transform().position() + Vec3{1.2f, 0, -2});
+        s.Frames(2);
+        EXPECT_EQ(s.tpc.objMeme.get(), &road);
+        EXPECT_TRUE(s.buy.activeSelf());
+        // The seated meme's button stays, but it now refers to a road meme, which is not for
+        // sale (that would be money for nothing) and cannot be lifted off a slot.
+        EXPECT_TRUE(shown.activeSelf());
+        if (c.owner == 1)
+            s.tpc.ButtonMemeSell();
+        else
+            s.tpc.StealMeme();
+        EXPECT_DOUBLE_EQ(s.wallet.currentMoney, 100);
+        EXPECT_FALSE(s.tpc.isSteal);
+        EXPECT_EQ(road.tag(), "Meme");
+        EXPECT_EQ(road.transform().parent(), nullptr);
+        EXPECT_EQ(seated.tag(), "Memebase");
+    }
 }
 
 TEST_F(Offers, AMemeRemovedUnderTheButtonsLeavesThemInPlace) {

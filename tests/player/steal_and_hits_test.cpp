@@ -56,9 +56,13 @@ TEST_F(Steals, AStolenMemeIsCarriedPastARivalHouseAndSeatedAtHome) {
     EXPECT_EQ(FreeSlots(), 5);
     EXPECT_TRUE(rival->IsOccupied(rivalSlot));
 
-    // Held by the character, the meme is part of it and has left its trigger.
+    // Held by the character, the meme is part of it and has left its trigger; while carrying,
+    // the rival's next meme is not offered.
+    game::MovingObject& next = Seat(rival, 1);
     Frames(2);
     EXPECT_FALSE(tpc.objMeme);
+    EXPECT_FALSE(Shown(steal));
+    EXPECT_EQ(next.tag(), "Memebase");
 
     // Only the player's own house ends the carry.
     Stand(actions::kRivalHouse);
