@@ -243,6 +243,12 @@ bool TargetPointManager::Invoke(std::string_view operation) {
         DeleteSave();
     else if (operation == "BuySlotPointWithAd")
         BuySlotPointWithAd();
+    else if (operation == "MemeSearch")
+        MemeSearch();
+    else if (operation == "Rebirth")
+        Rebirth();
+    else if (operation == "ClosePanelGift")
+        ClosePanelGift();
     else
         return false;
     return true;

@@ -21,7 +21,7 @@ class Collider;
 class Slider;
 class Image;
 class Text;
-class ParticleEffect;
+class ParticleSystem;
 class AudioSource;
 class AudioClip;
 }  // namespace engine
@@ -62,7 +62,7 @@ class TargetPointManager : public engine::Behaviour {
     std::string savePath;
     engine::Random _random;
 
-    // Rebirth state (the rebirth operations are defined with the rebirth panel).
+    // Rebirth state (the rebirth operations are in target_point_manager_rebirth.cpp).
     int rebirthStages = 0;
     bool isRebirth = false;
     std::map<int, std::pair<std::string, std::string>> requiredMemes = DefaultRequiredMemes();
@@ -88,7 +88,7 @@ class TargetPointManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> windowGiftRebith;
     engine::Ref<engine::Text> txtWindowGift;
     std::string strCashGift;
-    engine::Ref<engine::ParticleEffect> vfxWin;
+    engine::Ref<engine::ParticleSystem> vfxWin;
     std::shared_ptr<const engine::AudioClip> clipWin;
     engine::Ref<engine::AudioSource> sound;
     engine::Ref<ManagerUI> _ManagerUI;
@@ -114,9 +114,12 @@ class TargetPointManager : public engine::Behaviour {
     void LoadMemeObjects();
     void SaveMemeObjects();
 
-    // Rebirth panel (defined with it).
+    // Rebirth. Refreshes the panel and sets `isRebirth` when the stage's two memes are in the
+    // base and the balance reaches the stage's required cash.
     void MemeSearch();
     void DisplayRebith();
+    // Acts only on the flag of the last MemeSearch: empties the base, moves up a stage and
+    // grants the reward.
     void Rebirth();
     void DropRebith();
     void ClosePanelGift();

@@ -1,0 +1,165 @@
+// The rebirth at the player's house: the panel for the current stage, the check of its two
+// memes and balance, the rebirth that empties the base and moves up a stage, and its reward.
+#include <algorithm>
+
+#include "economy/manager_ui.hpp"
+#include "economy/rebirth_tables.hpp"
+#include "economy/target_point_manager.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "rivals/button_house.hpp"
+#include "road/moving_object.hpp"
+
+namespace game {
+namespace {
+
+// The stage's entry of a per-stage configuration array; null where the scene gave none.
+template <class T>
+const T* AtStage(const std::vector<T>& perStage, int stage) {
+    if (stage < 0 || stage >= static_cast<int>(perStage.size())) return nullptr;
+    return &perStage[static_cast<size_t>(stage)];
+}
+
+// Shortest general form with the device's decimal separator: 2.5 reads "2,5" on a comma device.
+std::string LocalGeneral(float value, const engine::Locale& locale) {
+    std::string text = engine::FormatGeneral(value);
+    if (auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, locale.decimalSeparator);
+    return text;
+}
+
+void SetText(const engine::Ref<engine::Text>& ref, std::string text) {
+    if (engine::Text* t = ref.get()) t->text = std::move(text);
+}
+
+void SetSprite(const engine::Ref<engine::Image>& ref, const std::string* sprite) {
+    engine::Image* image = ref.get();
+    if (image && sprite) image->sprite = *sprite;
+}
+
+}  // namespace
+
+void TargetPointManager::MemeSearch() {
+    DisplayRebith();
+    auto required = requiredMemes.find(rebirthStages);
+    // The last stage asks for nothing more.
+    if (required == requiredMemes.end()) return;
+    auto listed = [&](const std::string& name) {
+        return std::find(memesObj.begin(), memesObj.end(), name) != memesObj.end();
+    };
+    bool a = listed(required->second.first);
+    bool b = listed(required->second.second);
+    if (engine::GameObject* tick = doneImage1.get()) tick->SetActive(a);
+    if (engine::GameObject* tick = doneImage2.get()) tick->SetActive(b);
+
+    const float* req = AtStage(reqCash, rebirthStages);
+    ManagerUI* wallet = _ManagerUI.get();
+    if (!req || !wallet) {
+        // A requirement the scene did not configure is never met.
+        world().log().Warning("TargetPointManager: no " +
+                              std::string(wallet ? "required cash" : "ManagerUI") +
+                              " for rebirth stage " + std::to_string(rebirthStages));
+        isRebirth = false;
+        return;
+    }
+    isRebirth = a && b && wallet->currentMoney >= static_cast<double>(*req);
+}
+
+void TargetPointManager::DisplayRebith() {
+    const int stage = rebirthStages;
+    engine::Slider* slider = sliderCash.get();
+    const float* req = AtStage(reqCash, stage);
+    if (slider && req) slider->maxValue = *req;
+    const RebirthPanelRow* row = RebirthPanelRowOf(stage);
+    if (!row) return;
+
+    const engine::Locale& locale = world().locale();
+    multiX = row->multiX;
+    SetText(txtMultiX, "X" + LocalGeneral(multiX, locale));
+    cash = row->cash;
+    SetText(txtCashUnlock, "$" + LocalGeneral(cash, locale) + row->suffix);
+    SetSprite(bonusIcon, AtStage(bonusUnlock, stage));
+    SetSprite(slapIcon, AtStage(slapType, stage));
+
+    ManagerUI* wallet = _ManagerUI.get();
+    if (engine::Text* current = txtCurrentCash.get()) {
+        const engine::Text* money = wallet ? wallet->textMoney.get() : nullptr;
+        const std::string* required = AtStage(txtReqCash, stage);
+        current->text = (money ? money->text : std::string()) + "/" + (required ? *required : "");
+    }
+    if (slider && wallet) slider->SetValue(static_cast<float>(wallet->currentMoney));
+
+    SetSprite(slotMeme1, AtStage(slotCurrent1, stage));
+    SetSprite(slotMeme2, AtStage(slotCurrent2, stage));
+    if (const std::string* name = AtStage(txtSlotCurrent1, stage)) SetText(txtSlot1, *name);
+    if (const std::string* name = AtStage(txtSlotCurrent2, stage)) SetText(txtSlot2, *name);
+}
+
+void TargetPointManager::Rebirth() {
+    if (!isRebirth) return;
+    ManagerUI* wallet = _ManagerUI.get();
+    if (!wallet) {
+        world().log().Warning("TargetPointManager: no ManagerUI to rebirth with");
+        return;
+    }
+
+    // Every meme of the base goes, whatever its rebirth name: a meme whose name the lists lost
+    // (its twin left earlier) would otherwise stay seated, earning, on a slot marked free, and
+    // selling it later would release whoever sat down there next. Noted before the releases.
+    std::vector<engine::Ref<engine::GameObject>> doomed;
+    auto note = [&](engine::GameObject* meme) {
+        if (meme && std::find(doomed.begin(), doomed.end(), meme) == doomed.end())
+            doomed.emplace_back(meme);
+    };
+    for (const auto& slot : activePoints)
+        if (slot) note(OccupantOf(slot.get()));
+    for (const auto& meme : objectsMeme) note(meme.get());
+
+    for (const auto& slot : activePoints) ReleasePoint(slot.get());
+    for (const auto& meme : doomed)
+        if (engine::GameObject* object = meme.get()) world().Destroy(object);
+    objectsMeme.clear();
+    memesObj.clear();
+    for (const auto& slot : activePoints) {
+        if (!slot) continue;
+        pointOccupancy[slot->gameObject().handle()] = false;
+        occupiedObjects[slot->gameObject().handle()] = nullptr;
+    }
+
+    rebirthStages += 1;
+    if (engine::Slider* slider = sliderCash.get())
+        if (const float* req = AtStage(reqCash, rebirthStages)) slider->maxValue = *req;
+    isRebirth = false;
+    DropRebith();
+    SaveMemeObjects();
+    wallet->ClosePanelRebith();
+}
+
+void TargetPointManager::DropRebith() {
+    // The rebirths into the last two stages have no reward; their window repeats the last gift.
+    if (const RebirthReward* reward = RebirthRewardOf(rebirthStages)) {
+        ManagerUI* wallet = _ManagerUI.get();
+        if (wallet) wallet->RebithAddGift(reward->cost, reward->gift, reward->multi);
+        SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
+        if (ButtonHouse* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
+        if (wallet) wallet->UnblockStore(reward->cover1, reward->cover2, reward->rebith);
+        strCashGift = reward->giftText;
+    }
+    if (engine::GameObject* window = windowGiftRebith.get()) window->SetActive(true);
+    SetText(txtWindowGift, strCashGift);
+    if (engine::ParticleSystem* vfx = vfxWin.get()) vfx->Play();
+    engine::AudioSource* source = sound.get();
+    if (source && source->enabled()) source->PlayOneShot(clipWin);
+}
+
+void TargetPointManager::ClosePanelGift() {
+    if (engine::ParticleSystem* vfx = vfxWin.get()) vfx->Stop();
+    if (engine::GameObject* window = windowGiftRebith.get()) window->SetActive(false);
+}
+
+}  // namespace game
