@@ -32,7 +32,8 @@ void ManagerUI::LoadItem() {
     for (const char* key : kShopItemKeys) {
         if (!JsonSaveSystem::HasKey(world(), key)) continue;
         // Out-of-range values (another scene's controls) are skipped.
-        if (engine::GameObject* control = At(bntDeactivate, JsonSaveSystem::GetInt(world(), key, 0)))
+        if (engine::GameObject* control =
+                At(bntDeactivate, JsonSaveSystem::GetInt(world(), key, 0)))
             control->SetActive(false);
     }
 }

@@ -36,8 +36,12 @@ inline constexpr int kSkins = 4;
 inline constexpr double kFrame = 1.0 / 60.0;
 
 // Item i costs 100 (i + 1); its type cycles bat, speed, jump, speed and jump.
-inline float PriceOf(int item) { return 100.0f * static_cast<float>(item + 1); }
-inline int TypeOf(int item) { return item % 4; }
+inline float PriceOf(int item) {
+    return 100.0f * static_cast<float>(item + 1);
+}
+inline int TypeOf(int item) {
+    return item % 4;
+}
 
 struct Options {
     std::vector<std::string> names = {"Ann", "Bob", "Cid"};
@@ -81,7 +85,8 @@ struct Scene {
         BuildShop();
         BuildSkins();
         for (int i = 0; i < options.nameLabels; ++i) {
-            botNames.emplace_back(Object("BotName" + std::to_string(i)).AddComponent<engine::Text>());
+            botNames.emplace_back(
+                Object("BotName" + std::to_string(i)).AddComponent<engine::Text>());
             ui->txtNamesBot.push_back(botNames.back());
         }
         ui->strNamesBot = options.names;
@@ -103,16 +108,13 @@ struct Scene {
     }
     bool Active(const Ref<engine::GameObject>& object) const { return object->activeSelf(); }
     std::string Label(int item) const { return labels[static_cast<size_t>(item)]->text; }
-    size_t Plays(const char* clip) {
-        return world.Service<engine::AudioMixer>().CountPlays(clip);
-    }
+    size_t Plays(const char* clip) { return world.Service<engine::AudioMixer>().CountPlays(clip); }
     int Stored(const std::string& key) { return game::JsonSaveSystem::GetInt(world, key, -1); }
 
   private:
     engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr,
                                bool active = true) {
-        engine::GameObject& o =
-            world.CreateObject(name, parent ? &parent->transform() : nullptr);
+        engine::GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
         o.SetActive(active);
         return o;
     }

@@ -93,8 +93,8 @@ TEST(ShopStart, StoredValuesOutsideTheControlsAreSkipped) {
         const char* key;
         int value;
     } stored[] = {
-        {"Baseball0", 0}, {"Coil8", 21},   {"Slap5", 22},   {"Slap7", -1},
-        {"Slipper21", 9}, {"Slap99", 4},  // not a shop key
+        {"Baseball0", 0}, {"Coil8", 21},    {"Slap5", 22},
+        {"Slap7", -1},    {"Slipper21", 9}, {"Slap99", 4},  // not a shop key
     };
     for (const auto& row : stored) JsonSaveSystem::SetInt(t.world, row.key, row.value);
     Scene s(t.world);

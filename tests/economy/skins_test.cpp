@@ -25,15 +25,15 @@ struct Restart {
     std::optional<Scene> scene;
 };
 
-// The skin the character wears and the one marked chosen; -1 when they disagree or none fits.
+// The one skin marked chosen, provided the character wears its body and hair; -1 otherwise.
 int Worn(const Scene& s) {
-    int marked = -1;
+    std::vector<int> marked;
     for (int i = 0; i < shop::kSkins; ++i)
-        if (s.Active(s.marks[static_cast<size_t>(i)])) marked = marked == -1 ? i : -2;
-    if (marked < 0) return -1;
-    const auto k = static_cast<size_t>(marked);
-    return s.body->sharedMaterial == s.bodies[k] && s.hair->sharedMaterial == s.hairs[k] ? marked
-                                                                                        : -1;
+        if (s.Active(s.marks[static_cast<size_t>(i)])) marked.push_back(i);
+    if (marked.size() != 1) return -1;
+    const auto k = static_cast<size_t>(marked[0]);
+    const bool worn = s.body->sharedMaterial == s.bodies[k] && s.hair->sharedMaterial == s.hairs[k];
+    return worn ? marked[0] : -1;
 }
 
 std::vector<int> Locked(const Scene& s) {
@@ -150,9 +150,9 @@ TEST(BotNames, ManyDrawsReachEveryNameInThePool) {
     TempWorld t;
     Scene s(t.world, {.names = {"Ann", "Bob", "Cid"}, .nameLabels = 60});
     for (const char* name : {"Ann", "Bob", "Cid"})
-        EXPECT_TRUE(std::any_of(s.botNames.begin(), s.botNames.end(),
-                                [&](const auto& label) { return label->text == name; }))
-            << name;
+        EXPECT_TRUE(std::any_of(s.botNames.begin(), s.botNames.end(), [&](const auto& label) {
+            return label->text == name;
+        })) << name;
 }
 
 TEST(BotNames, AnEmptyPoolLeavesTheLabelsAndWarns) {
