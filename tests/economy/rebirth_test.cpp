@@ -358,9 +358,10 @@ TEST(RebirthReward, EveryRewardRowGrantsItsCostGiftMultiplierLockCoversAndText) 
         {9, 25e9, 5e6, 6, 6.5f, 150, 16, "+5M"},    {10, 250e9, 25e6, 6.5f, 7, 160, 18, "+25M"},
         {11, 1e12, 45e6, 7, 7.5f, 170, 20, "+45M"},
     };
+    const auto required = TargetPointManager::DefaultRequiredMemes();
     for (const Row& r : rows) {
         TempWorld t;
-        const auto& [first, second] = TargetPointManager::DefaultRequiredMemes().at(r.stage - 1);
+        const auto& [first, second] = required.at(r.stage - 1);
         RebirthScene s(
             t.world, t.dir,
             {.stage = r.stage - 1, .multi = r.oldMulti, .money = kRich, .memes = {first, second}});
