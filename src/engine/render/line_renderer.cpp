@@ -26,12 +26,6 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
-void LineRenderer::OnActiveChanged(bool active) {
-    auto& registry = world().Service<RenderRegistry>();
-    if (active)
-        registry.Add(*this);
-    else
-        registry.Remove(*this);
-}
+void LineRenderer::OnActiveChanged(bool active) { world().Service<RenderRegistry>().Track(*this, active); }
 
 }  // namespace engine

@@ -16,12 +16,6 @@ Material& MeshRenderer::material() {
     return *mine;
 }
 
-void MeshRenderer::OnActiveChanged(bool active) {
-    auto& registry = world().Service<RenderRegistry>();
-    if (active)
-        registry.Add(*this);
-    else
-        registry.Remove(*this);
-}
+void MeshRenderer::OnActiveChanged(bool active) { world().Service<RenderRegistry>().Track(*this, active); }
 
 }  // namespace engine

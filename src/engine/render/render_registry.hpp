@@ -26,6 +26,14 @@ public:
     void Remove(ParticleSystem& r);
     void Add(TextMesh& r);
     void Remove(TextMesh& r);
+    // Joins while active, leaves otherwise: what each renderer does when its state changes.
+    template <class R>
+    void Track(R& r, bool active) {
+        if (active)
+            Add(r);
+        else
+            Remove(r);
+    }
 
     const std::vector<MeshRenderer*>& meshes() const { return meshes_; }
     const std::vector<LineRenderer*>& lines() const { return lines_; }

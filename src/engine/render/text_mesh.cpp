@@ -5,12 +5,6 @@
 
 namespace engine {
 
-void TextMesh::OnActiveChanged(bool active) {
-    auto& registry = world().Service<RenderRegistry>();
-    if (active)
-        registry.Add(*this);
-    else
-        registry.Remove(*this);
-}
+void TextMesh::OnActiveChanged(bool active) { world().Service<RenderRegistry>().Track(*this, active); }
 
 }  // namespace engine
