@@ -49,12 +49,12 @@ Transform& Leg(World& world, const char* name, Transform& root, float x, const M
 
 void Face(World& world, Transform& body, const MemeKind& kind) {
     for (float x : {-0.17f, 0.17f}) {
-        GameObject& eye = Shape(world, "Eye", PrimitiveMesh::Sphere, &body, {x, 0.25f, 0.36f},
+        GameObject& eye = Shape(world, "Eye", PrimitiveMesh::Sphere, &body, {x, 0.25f, 0.45f},
                                 {0.22f, 0.22f, 0.12f}, kWhite);
         Shape(world, "Pupil", PrimitiveMesh::Sphere, &eye.transform(), {0, 0, 0.4f},
               {0.5f, 0.5f, 0.5f}, kPupil);
     }
-    Shape(world, "Mouth", PrimitiveMesh::Box, &body, {0, 0.02f, 0.38f}, {0.26f, 0.05f, 0.05f},
+    Shape(world, "Mouth", PrimitiveMesh::Box, &body, {0, 0.02f, 0.48f}, {0.26f, 0.05f, 0.05f},
           kind.accent);
     if (kind.crown)
         Shape(world, "Crown", PrimitiveMesh::Cylinder, &body, {0, 0.62f, 0}, {0.35f, 0.09f, 0.35f},
@@ -66,7 +66,7 @@ void Label(World& world, GameObject& root, game::MovingObject& unit, const MemeK
            float top) {
     GameObject& info = Pivot(world, kMemeLabelName, &root.transform(), {0, top, 0});
     engine::Canvas& canvas =
-        WorldCanvas(world, "Canvas", &info.transform(), {0, 0.9f, 0}, {340, 150}, 0.01f);
+        WorldCanvas(world, "Canvas", &info.transform(), {0, 1.2f, 0}, {340, 150}, 0.015f);
     info.AddComponent<game::InfoObjectMeme>().canvasTransform = &canvas.transform();
     const engine::Locale& locale = world.locale();
     struct Line {
@@ -87,8 +87,9 @@ void Label(World& world, GameObject& root, game::MovingObject& unit, const MemeK
     for (const Line& line : lines) {
         float h = static_cast<float>(line.size) + 6;
         y -= h;
-        auto& row = UiRect(world, line.name, canvas.transform(),
-                           {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, y}, .size = {340, h}});
+        auto& row =
+            UiRect(world, line.name, canvas.transform(),
+                   {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, y}, .size = {340, h}});
         unit.*line.field = &UiText(world, row.transform(), line.text, line.size,
                                    TextAnchor::MiddleCenter, line.color);
     }
@@ -109,7 +110,7 @@ void Accumulator(World& world, GameObject& root, game::MovingObject& unit, const
     // Turned toward the camera like the label, so the text never stands edge-on.
     GameObject& shown = Pivot(world, "MoneyInfo", &money.transform(), {0, top, 0});
     engine::Canvas& canvas =
-        WorldCanvas(world, "Canvas", &shown.transform(), {0, 0.05f, 0}, {300, 50}, 0.01f);
+        WorldCanvas(world, "Canvas", &shown.transform(), {0, 0.05f, 0}, {300, 50}, 0.013f);
     shown.AddComponent<game::InfoObjectMeme>().canvasTransform = &canvas.transform();
     income.moneyText =
         &UiText(world, canvas.transform(), "", 40, TextAnchor::MiddleCenter, kIncome);

@@ -1,6 +1,7 @@
 #include "content/ui_kit.hpp"
 
 #include "engine/core/quat.hpp"
+#include "engine/render/sprite_registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -93,6 +94,17 @@ engine::Canvas& WorldCanvas(World& world, const char* name, Transform* parent,
     auto& canvas = go.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
     return canvas;
+}
+
+}  // namespace content
+
+namespace content {
+
+void RegisterGameSprites(engine::World& world) {
+    auto& sprites = world.Service<engine::SpriteRegistry>();
+    sprites.Register({kSpriteCircle, engine::Color::White(), engine::SpriteShape::Circle});
+    sprites.Register({kSpriteCoin, {1.0f, 0.82f, 0.15f, 1}, engine::SpriteShape::Circle});
+    sprites.Register({kSpriteStar, {1.0f, 0.85f, 0.3f, 1}, engine::SpriteShape::Star});
 }
 
 }  // namespace content

@@ -32,9 +32,8 @@ struct Place {
 engine::RectTransform& UiRect(engine::World& world, const char* name, engine::Transform& parent,
                               const Place& place);
 // A rectangle stretched between two anchors of its parent, inset by `inset` units on each side.
-engine::RectTransform& UiStretch(engine::World& world, const char* name,
-                                 engine::Transform& parent, engine::Vec2 anchorMin,
-                                 engine::Vec2 anchorMax, float inset = 0);
+engine::RectTransform& UiStretch(engine::World& world, const char* name, engine::Transform& parent,
+                                 engine::Vec2 anchorMin, engine::Vec2 anchorMax, float inset = 0);
 
 engine::Image& UiPanel(engine::World& world, const char* name, engine::Transform& parent,
                        const Place& place, engine::Color color);
@@ -56,5 +55,12 @@ engine::Canvas& WorldCanvas(engine::World& world, const char* name, engine::Tran
                             engine::Vec3 position, engine::Vec2 size, float worldPerUnit);
 
 inline constexpr engine::Vec2 kDesignResolution{720, 1280};
+
+// Sprite names the game's screens use.
+inline constexpr const char* kSpriteCircle = "Circle";
+inline constexpr const char* kSpriteCoin = "Coin";
+inline constexpr const char* kSpriteStar = "Star";
+
+void RegisterGameSprites(engine::World& world);
 
 }  // namespace content
