@@ -1,0 +1,40 @@
+// The main level's screen: the balance at the top, the rare-tier and festival countdowns, the
+// floating joystick over the lower left, the look areas on the right and along the top, and the
+// jump, attack, home and pause controls. The two refusal messages wait hidden for the actions.
+#pragma once
+
+namespace engine {
+class Button;
+class Canvas;
+class CanvasScaler;
+class GameObject;
+class OrbitRig;
+class Text;
+class World;
+}  // namespace engine
+
+namespace content {
+
+struct Player;
+
+struct Hud {
+    engine::Canvas* canvas = nullptr;
+    engine::CanvasScaler* scaler = nullptr;
+    engine::Text* money = nullptr;
+    engine::Text* type5Timer = nullptr;
+    engine::Text* type6Timer = nullptr;
+    engine::Text* festivalTimer = nullptr;
+    engine::GameObject* msgNoSpace = nullptr;
+    engine::GameObject* msgNotMoney = nullptr;
+    engine::Button* attack = nullptr;
+    engine::Button* home = nullptr;
+    engine::Button* pause = nullptr;
+};
+
+inline constexpr const char* kJoystickName = "Joystick";
+inline constexpr const char* kLookPanelName = "LookPanel";
+inline constexpr const char* kJumpButtonName = "JumpButton";
+
+Hud BuildHud(engine::World& world, const Player& player, engine::OrbitRig& rig);
+
+}  // namespace content

@@ -1,0 +1,47 @@
+// The main level's menus on the HUD canvas: the pause menu (resume, music and sound switches,
+// look sensitivity, character choice, other levels, a progress reset) and the no-internet panel
+// with its retry button, and the always-present objects that run them.
+#pragma once
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+class PingInternet;
+class TargetPointManager;
+class TimerAndPause;
+}  // namespace game
+
+namespace content {
+
+struct Hud;
+struct Player;
+
+struct MenuSetup {
+    engine::AudioSource* music = nullptr;
+    engine::AudioSource* sound = nullptr;
+    // Its DeleteSave is the progress reset.
+    game::TargetPointManager* playerBase = nullptr;
+    // The scene a character choice reloads to apply it.
+    int sceneNumber = 1;
+    // The scene of the obstacle course's first level, or -1 for none.
+    int courseScene = -1;
+};
+
+struct Menus {
+    engine::GameObject* pauseMenu = nullptr;
+    engine::GameObject* noInternet = nullptr;
+    game::TimerAndPause* pause = nullptr;
+    game::PingInternet* connectivity = nullptr;
+};
+
+inline constexpr const char* kPauseMenuName = "PauseMenu";
+inline constexpr const char* kResumeButtonName = "ResumeButton";
+
+Menus BuildMenus(engine::World& world, const Hud& hud, const Player& player,
+                 const MenuSetup& setup);
+
+}  // namespace content
