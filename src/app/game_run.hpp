@@ -5,8 +5,8 @@
 
 namespace app {
 
-// The scene the game starts in. The demo until the game's levels are registered.
-inline constexpr int kDefaultScene = 100;
+// The scene the game starts in: the loading screen, which opens the main level.
+inline constexpr int kDefaultScene = 0;
 
 int RunGame(const Options& options);
 

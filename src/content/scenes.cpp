@@ -1,11 +1,15 @@
 #include "content/scenes.hpp"
 
+#include "content/level_loading.hpp"
+#include "content/level_main.hpp"
 #include "content/road_run.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {
 
 void RegisterScenes(engine::World& world) {
+    world.RegisterScene(kLoadingScene, "Loading", [](engine::World& w) { BuildLoadingScene(w); });
+    world.RegisterScene(kMainScene, "Main", [](engine::World& w) { BuildMainLevel(w); });
     RegisterRoadRun(world);
 }
 

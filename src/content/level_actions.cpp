@@ -1,0 +1,125 @@
+// The player's actions in the main level: the reach that offers memes, the Buy, Sell and Steal
+// buttons floating over the offered meme, the refusal messages, and the hand-held items (a bat
+// with its hit volume, then the speed and jump items) in the shop's numbering.
+#include "content/character_pose.hpp"
+#include "content/level_main_parts.hpp"
+#include "content/shapes.hpp"
+#include "content/sounds.hpp"
+#include "economy/manager_ui.hpp"
+#include "economy/target_point_manager.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/event_system.hpp"
+#include "player/action_buttons.hpp"
+#include "player/bita_score_strong.hpp"
+#include "player/third_person_controller.hpp"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveMesh;
+using engine::Transform;
+using engine::World;
+
+namespace {
+
+constexpr int kUiLayer = 5;
+constexpr float kReach = 2.2f;
+constexpr float kBatStrength = 20.0f;
+
+template <class Tap>
+GameObject& ActionButton(World& world, const Player& player, const char* name, const char* label,
+                         Color color) {
+    GameObject& b = Shape(world, name, PrimitiveMesh::Box, player.buttonHolder, {0, 0.9f, 0.8f},
+                          {1.7f, 0.62f, 0.12f}, color);
+    b.layer = kUiLayer;
+    // Unit size, scaled with the object like the box it covers.
+    b.AddComponent<engine::BoxCollider>();
+    b.AddComponent<Tap>().Player = player.controller;
+    Pivot(world, "Label", &b.transform(), {0, 0, 0.8f})
+        .AddComponent<engine::TextMesh>(label, Color::White(), 0.42f);
+    b.SetActive(false);
+    return b;
+}
+
+// An item hangs from a grip at the right shoulder that swings with the arm; its own object stays
+// at the character's origin, so a bat's hit volume lies in front of the chest whatever the arm
+// does.
+GameObject& Item(World& world, const Player& player, const char* name, Transform*& grip) {
+    GameObject& item = world.CreateObject(name, &player.object->transform());
+    grip = &Pivot(world, "Grip", &item.transform(), {0.42f, 1.42f, 0}).transform();
+    item.SetActive(false);
+    player.controller->objItems.emplace_back(item);
+    return item;
+}
+
+void Items(World& world, const Player& player) {
+    std::vector<Transform*> grips(4);
+    GameObject& bat = Item(world, player, "Bat", grips[0]);
+    GameObject& stick = Shape(world, "Stick", PrimitiveMesh::Cylinder, grips[0], {0, -0.7f, 0.45f},
+                              {0.14f, 0.5f, 0.14f}, {0.65f, 0.45f, 0.25f, 1});
+    stick.transform().SetLocalEulerAngles({70, 0, 0});
+    auto& volume = bat.AddComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = {0, 1, 0.9f};
+    volume.size = {1.0f, 1.2f, 1.4f};
+    // Live only between the swing's two events.
+    volume.SetEnabled(false);
+    bat.AddComponent<game::BitaScoreStrong>().scoreStrong = kBatStrength;
+    GameObject& trail = Shape(world, "SwingTrail", PrimitiveMesh::Box, &bat.transform(),
+                              {0, 1.1f, 0.9f}, {1.4f, 0.08f, 1.0f}, {1, 1, 1, 0.35f});
+    trail.SetActive(false);
+    player.controller->vfxBat = &trail;
+
+    Shape(world, "Bolt", PrimitiveMesh::Box,
+          &Item(world, player, "SpeedItem", grips[1]).transform(), {0.42f, 0.75f, 0.15f},
+          {0.12f, 0.3f, 0.12f}, {1, 0.9f, 0.2f, 1});
+    Shape(world, "Spring", PrimitiveMesh::Cylinder,
+          &Item(world, player, "JumpItem", grips[2]).transform(), {0.42f, 0.75f, 0.15f},
+          {0.2f, 0.15f, 0.2f}, {0.3f, 0.9f, 0.4f, 1});
+    Shape(world, "Orb", PrimitiveMesh::Sphere,
+          &Item(world, player, "SpeedJumpItem", grips[3]).transform(), {0.42f, 0.75f, 0.15f},
+          {0.25f, 0.25f, 0.25f}, {0.5f, 0.8f, 1, 1});
+    for (GameObject* figure : {player.figure1, player.figure2})
+        if (auto* pose = figure->GetComponent<CharacterPose>())
+            for (Transform* g : grips) pose->grips.emplace_back(g);
+}
+
+}  // namespace
+
+void AddPlayerActions(MainLevel& level) {
+    World& world = level.world;
+    const Player& player = level.player;
+    game::ThirdPersonController& tpc = *player.controller;
+
+    // Memes within reach are offered.
+    auto& reach = player.object->AddComponent<engine::SphereCollider>();
+    reach.isTrigger = true;
+    reach.radius = kReach;
+    reach.center = {0, 1, 0};
+
+    // Taps in the world reach only the buttons, and the character walks through them.
+    world.SetLayerName(kUiLayer, "UI");
+    world.Service<engine::EventSystem>().eventMask = 1u << kUiLayer;
+    world.Service<engine::Physics>().IgnoreLayerCollision(kPlayerLayer, kUiLayer);
+    tpc.objButtonBuyMeme =
+        &ActionButton<game::Button3d>(world, player, "BuyButton", "BUY", {0.2f, 0.7f, 0.3f, 1});
+    tpc.objButtonSellMeme = &ActionButton<game::ButtonSell>(world, player, "SellButton", "SELL",
+                                                            {0.95f, 0.7f, 0.15f, 1});
+    tpc.objButtonSteal = &ActionButton<game::ButtonSteal>(world, player, "StealButton", "STEAL",
+                                                          {0.85f, 0.25f, 0.25f, 1});
+
+    tpc.txtObjNoSpace = level.hud.msgNoSpace;
+    tpc.txtObjNotMoney = level.hud.msgNotMoney;
+    tpc._TargetPointManager = level.playerHouse.base;
+    tpc.targetMeme = &level.playerHouse.root->transform();
+    tpc._ManagerUI = level.wallet;
+    tpc.numPerson = 1;
+    tpc.clipSlap = GameSounds(world).slap;
+    Items(world, player);
+}
+
+}  // namespace content

@@ -1,0 +1,119 @@
+#include "content/level_main.hpp"
+
+#include "content/lasting_objects.hpp"
+#include "content/level_main_parts.hpp"
+#include "content/level_start.hpp"
+#include "content/meme_catalogue.hpp"
+#include "content/sounds.hpp"
+#include "content/spawn_tiers.hpp"
+#include "economy/manager_ui.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/orbit_rig.hpp"
+#include "engine/render/scene_lighting.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/text.hpp"
+#include "flow/camera_wh.hpp"
+#include "flow/change_screen.hpp"
+#include "road/info_display_manager.hpp"
+
+namespace content {
+
+using engine::GameObject;
+using engine::World;
+
+void AddCamera(MainLevel& level) {
+    World& world = level.world;
+    auto& light = world.Service<engine::SceneLighting>();
+    light.fogStart = 70;
+    light.fogEnd = 220;
+    GameObject& go = world.CreateObject("Main Camera");
+    go.tag = "MainCamera";
+    go.transform().SetPosition({0, 12, -20});
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.fieldOfView = 60;
+    camera.farClipPlane = 300;
+    go.AddComponent<game::CameraWH>();
+    auto& rig = go.AddComponent<engine::OrbitRig>();
+    rig.camera = &camera;
+    rig.distance = 11;
+    rig.targetOffset = {0, 1.6f, 0};
+    rig.obstacleMask = world.LayerMask({"Default"});
+    rig.horizontalAxis.wrap = true;
+    rig.verticalAxis.value = 24;
+    rig.verticalAxis.minValue = 5;
+    rig.verticalAxis.maxValue = 70;
+    rig.verticalAxis.speed = 0.5f;
+    // Dragging up looks up from under the character.
+    rig.verticalAxis.invertInput = true;
+    level.camera = &go;
+    level.rig = &rig;
+    level.start->rig = &rig;
+    // Labels are shown and turned for the camera that exists when the manager wakes.
+    world.CreateObject("InfoDisplayManager").AddComponent<game::InfoDisplayManager>();
+}
+
+void AddAudio(MainLevel& level) {
+    World& world = level.world;
+    level.music = &EnsureMusic(world);
+    level.sound = &world.CreateObject("Sounds").AddComponent<engine::AudioSource>();
+    EnsureAdsManager(world);
+}
+
+void AddWallet(MainLevel& level) {
+    auto& wallet = level.world.CreateObject("ManagerUI").AddComponent<game::ManagerUI>();
+    wallet.sound = level.sound;
+    wallet.clipBuy = GameSounds(level.world).buy;
+    level.wallet = &wallet;
+}
+
+void AddPlayer(MainLevel& level) {
+    level.player = BuildPlayer(level.world, {.home = level.playerHouse.home,
+                                             .camera = level.camera,
+                                             .sound = level.sound,
+                                             .wallet = level.wallet,
+                                             .sign = level.playerHouse.sign});
+    level.rig->follow = &level.player.object->transform();
+    level.start->rigFacing = level.playerHouse.home;
+}
+
+void AddUi(MainLevel& level) {
+    World& world = level.world;
+    level.hud = BuildHud(world, level.player, *level.rig);
+    level.wallet->textMoney = level.hud.money;
+    ConnectSpawnerTexts(level);
+    level.menus = BuildMenus(world, level.hud, level.player,
+                             {.music = level.music,
+                              .sound = level.sound,
+                              .playerBase = level.playerHouse.base,
+                              .sceneNumber = kMainScene});
+    auto& screen = level.camera->AddComponent<game::ChangeScreen>();
+    screen.CameraWH = level.camera->GetComponent<game::CameraWH>();
+    screen.CanvasScaler = level.hud.scaler;
+}
+
+void AddRebirth(MainLevel&) {}
+
+void BuildMainLevel(World& world) {
+    world.BeginBuild();
+    MainLevel level{world};
+    level.memeTemplates = MemeTemplates(GameMemes());
+    // The houses come first: their deal to spots starts before anything that stands in them.
+    AddHouses(level);
+    AddCamera(level);
+    AddAudio(level);
+    AddScenery(level);
+    AddRoad(level);
+    AddWallet(level);
+    AddPlayer(level);
+    AddUi(level);
+    AddPlayerActions(level);
+    AddRivals(level);
+    AddDoorButtons(level);
+    AddRebirth(level);
+    AddShop(level);
+    AddCop(level);
+    world.EndBuild();
+}
+
+}  // namespace content
