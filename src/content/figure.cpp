@@ -40,9 +40,10 @@ void Head(World& world, Transform& body, const FigureLook& look, Figure& figure)
               look.hair);
         figure.hair = cap.GetComponent<engine::MeshRenderer>();
     } else {
-        GameObject& hair = Shape(world, "Hair", PrimitiveMesh::Sphere, &h, {0, 0.12f, -0.12f},
-                                 {1.1f, 1.05f, 1.05f}, look.hair);
-        Shape(world, "Tail", PrimitiveMesh::Capsule, &h, {0, -0.35f, -0.55f}, {0.3f, 0.45f, 0.3f},
+        // Behind the face, so the eyes stay in sight.
+        GameObject& hair = Shape(world, "Hair", PrimitiveMesh::Sphere, &h, {0, 0.18f, -0.16f},
+                                 {1.08f, 0.92f, 0.92f}, look.hair);
+        Shape(world, "Tail", PrimitiveMesh::Capsule, &h, {0, -0.3f, -0.58f}, {0.3f, 0.45f, 0.3f},
               look.hair);
         figure.hair = hair.GetComponent<engine::MeshRenderer>();
     }

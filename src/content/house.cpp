@@ -86,7 +86,7 @@ void VideoSlot(World& world, Transform& house, game::TargetPointManager& base) {
     Shape(world, "Pad", PrimitiveMesh::Cylinder, &trigger.transform(), {0, 0.02f, 0},
           {1.3f, 0.05f, 1.3f}, kVideoPad);
     GameObject& label = Pivot(world, "Label", &trigger.transform(), {0, 1.2f, 0});
-    label.AddComponent<engine::TextMesh>("+1 SLOT (AD)", Color{0.6f, 1, 0.6f, 1}, 0.35f);
+    label.AddComponent<engine::TextMesh>("+1 SLOT (AD)", Color{0.6f, 1, 0.6f, 1}, 0.25f);
     auto& box = trigger.AddComponent<engine::BoxCollider>();
     box.isTrigger = true;
     box.size = {1.2f, 2, 1.2f};
@@ -95,15 +95,16 @@ void VideoSlot(World& world, Transform& house, game::TargetPointManager& base) {
     base.colTriggerVideo = &box;
 }
 
-// A board on two posts behind the back wall, its text a world-space canvas.
+// A board on two posts over the opening, its text a world-space canvas: seen from the road, and
+// ahead of a camera that looks out of the house over the owner's shoulder.
 Transform& Sign(World& world, Transform& house, const std::string& text, Color color) {
-    for (float x : {-2.6f, 2.6f})
-        Shape(world, "SignPost", PrimitiveMesh::Box, &house, {x, 1.6f, kBack}, {0.2f, 3.2f, 0.2f},
+    for (float x : {-3.5f, 3.5f})
+        Shape(world, "SignPost", PrimitiveMesh::Box, &house, {x, 1.7f, kFront}, {0.2f, 3.4f, 0.2f},
               color);
-    Shape(world, "SignBoard", PrimitiveMesh::Box, &house, {0, 3.3f, kBack}, {6, 1.1f, 0.15f},
+    Shape(world, "SignBoard", PrimitiveMesh::Box, &house, {0, 3.5f, kFront}, {7.2f, 1.1f, 0.15f},
           color);
     engine::Canvas& canvas =
-        WorldCanvas(world, "Sign", &house, {0, 3.3f, kBack + 0.1f}, {600, 110}, 0.01f);
+        WorldCanvas(world, "Sign", &house, {0, 3.5f, kFront + 0.1f}, {600, 110}, 0.01f);
     // Read from the road side.
     canvas.transform().SetLocalRotation(engine::Quat::Identity());
     UiText(world, canvas.transform(), text, 80, engine::TextAnchor::MiddleCenter, Color::White());

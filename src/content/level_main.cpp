@@ -36,11 +36,11 @@ void AddCamera(MainLevel& level) {
     go.AddComponent<game::CameraWH>();
     auto& rig = go.AddComponent<engine::OrbitRig>();
     rig.camera = &camera;
-    rig.distance = 11;
+    rig.distance = 12;
     rig.targetOffset = {0, 1.6f, 0};
     rig.obstacleMask = world.LayerMask({"Default"});
     rig.horizontalAxis.wrap = true;
-    rig.verticalAxis.value = 24;
+    rig.verticalAxis.value = 30;
     rig.verticalAxis.minValue = 5;
     rig.verticalAxis.maxValue = 70;
     rig.verticalAxis.speed = 0.5f;

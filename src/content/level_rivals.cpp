@@ -150,7 +150,7 @@ game::ButtonHouse& DoorButton(MainLevel& level, const House& house, game::BotMov
     button.sound = level.sound;
     button.clipButton = GameSounds(world).click;
     engine::Canvas& canvas =
-        WorldCanvas(world, "Timer", &house.root->transform(), {0, 2.1f, 4.0f}, {200, 80}, 0.012f);
+        WorldCanvas(world, "Timer", &house.root->transform(), {0, 2.2f, 4.0f}, {200, 80}, 0.012f);
     house.door->SetActive(firstLock > 0);
     button.timerText = &UiText(world, canvas.transform(), "", 70, engine::TextAnchor::MiddleCenter,
                                {1, 0.4f, 0.4f, 1});
