@@ -1,5 +1,6 @@
 #include "content/scenes.hpp"
 
+#include "content/level_course.hpp"
 #include "content/level_loading.hpp"
 #include "content/level_main.hpp"
 #include "content/road_run.hpp"
@@ -10,6 +11,7 @@ namespace content {
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(kLoadingScene, "Loading", [](engine::World& w) { BuildLoadingScene(w); });
     world.RegisterScene(kMainScene, "Main", [](engine::World& w) { BuildMainLevel(w); });
+    RegisterCourseScenes(world);
     RegisterRoadRun(world);
 }
 
