@@ -1,0 +1,93 @@
+// The obstacle course's two levels: each runs on its own without trouble, the water ends the
+// run with the game-over panel whose restart builds the level again, and each finish opens the
+// next scene.
+#include <gtest/gtest.h>
+
+#include "content/level_course.hpp"
+#include "content/level_main.hpp"
+#include "course/dead_zone.hpp"
+#include "course/invisible_platform.hpp"
+#include "engine/core/vec.hpp"
+#include "level_fixture.hpp"
+#include "player/third_person_controller.hpp"
+
+namespace {
+
+struct Level {
+    int scene;
+    int next;
+};
+const Level kLevels[] = {{content::kCourseScene1, content::kCourseScene2},
+                         {content::kCourseScene2, content::kCourseExitScene}};
+
+// The player set down on the middle of a named object.
+void Drop(level::Game& g, const std::string& onto, engine::Vec3 lift) {
+    engine::Vec3 at = g.Named(onto).transform().position() + lift;
+    g.Named("Player").transform().SetPosition(at);
+}
+
+// The water's zone; it holds the hidden panel and buttons, which Find cannot reach.
+game::DeadZone& Zone(level::Game& g) {
+    return *g.Named(content::kDeadZoneName).GetComponent<game::DeadZone>();
+}
+
+}  // namespace
+
+TEST(CourseScenes, EachRunsHalfAMinuteCleanly) {
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.scene);
+        level::Game g(l.scene, 11);
+        g.Seconds(30);
+        EXPECT_EQ(g.world.activeScene(), l.scene);
+        EXPECT_EQ(g.Problems(), "");
+        EXPECT_FALSE(Zone(g).panelGameOver.get()->activeSelf());
+        EXPECT_TRUE(g.Named("Player").GetComponent<game::ThirdPersonController>()->enabled());
+    }
+}
+
+TEST(CourseScenes, TheGapCyclesWhileTheLevelRuns) {
+    level::Game g(content::kCourseScene2);
+    g.Seconds(2.2);
+    auto& gap = g.Only<game::InvisiblePlatform>();
+    EXPECT_FALSE(gap.platform[0].get()->activeSelf());
+    EXPECT_EQ(gap.number, 1);
+    g.Seconds(2);
+    EXPECT_TRUE(gap.platform[0].get()->activeSelf());
+    EXPECT_FALSE(gap.platform[1].get()->activeSelf());
+}
+
+TEST(CourseScenes, FallingIntoTheWaterEndsTheRunAndRestartBuildsTheLevelAgain) {
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.scene);
+        level::Game g(l.scene);
+        g.Seconds(0.5);
+        Drop(g, content::kDeadZoneName, {0, -1, 0});
+        g.Seconds(0.5);
+        EXPECT_TRUE(Zone(g).isDead);
+        EXPECT_FALSE(g.Named("Player").GetComponent<game::ThirdPersonController>()->enabled());
+        EXPECT_FALSE(Zone(g).btnTab.get()->activeSelf());
+        g.Seconds(2.5);
+        EXPECT_TRUE(g.Named(content::kGameOverName).activeSelf());
+        EXPECT_TRUE(g.Named(content::kRestartButtonName).activeSelf());
+
+        g.Touch(content::kRestartButtonName);
+        g.Frames(2);
+        EXPECT_EQ(g.world.activeScene(), l.scene);
+        EXPECT_FALSE(Zone(g).panelGameOver.get()->activeSelf());
+        EXPECT_FALSE(Zone(g).isDead);
+        EXPECT_EQ(g.Named("Player").tag, "Player");
+        EXPECT_EQ(g.Problems(), "");
+    }
+}
+
+TEST(CourseScenes, ReachingTheFinishLoadsTheNextScene) {
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.scene);
+        level::Game g(l.scene);
+        g.Seconds(0.5);
+        Drop(g, content::kFinishName, {0, 0.3f, 0});
+        g.Seconds(0.5);
+        EXPECT_EQ(g.world.activeScene(), l.next);
+        EXPECT_EQ(g.Problems(), "");
+    }
+}
