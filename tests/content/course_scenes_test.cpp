@@ -8,6 +8,7 @@
 #include "course/dead_zone.hpp"
 #include "course/invisible_platform.hpp"
 #include "engine/core/vec.hpp"
+#include "engine/physics/collider.hpp"
 #include "level_fixture.hpp"
 #include "player/third_person_controller.hpp"
 
@@ -42,7 +43,22 @@ TEST(CourseScenes, EachRunsHalfAMinuteCleanly) {
         EXPECT_EQ(g.Problems(), "");
         EXPECT_FALSE(Zone(g).panelGameOver.get()->activeSelf());
         EXPECT_TRUE(g.Named("Player").GetComponent<game::ThirdPersonController>()->enabled());
+        // Still standing on the start pad.
+        EXPECT_NEAR(g.Named("Player").transform().position().y, 5, 0.2f);
     }
+}
+
+TEST(CourseScenes, TheShuttleCarriesThePlayerAcross) {
+    level::Game g(content::kCourseScene1);
+    g.Seconds(0.5);
+    Drop(g, "AirMove", {0, 0.3f, 0});
+    float z0 = g.Named("Player").transform().position().z;
+    g.Seconds(3);
+    engine::Transform& player = g.Named("Player").transform();
+    ASSERT_NE(player.parent(), nullptr);
+    EXPECT_EQ(player.parent()->parent(), &g.Named("AirMove").transform());
+    EXPECT_GT(player.position().z, z0 + 2);
+    EXPECT_EQ(g.Problems(), "");
 }
 
 TEST(CourseScenes, TheGapCyclesWhileTheLevelRuns) {
@@ -54,6 +70,24 @@ TEST(CourseScenes, TheGapCyclesWhileTheLevelRuns) {
     g.Seconds(2);
     EXPECT_TRUE(gap.platform[0].get()->activeSelf());
     EXPECT_FALSE(gap.platform[1].get()->activeSelf());
+}
+
+TEST(CourseScenes, DropAwayPlatformsGoAndTheHazardEndsTheRun) {
+    level::Game g(content::kCourseScene2);
+    g.Seconds(0.5);
+    engine::GameObject& body = g.Named("DropPlatform0").transform().Find("Body")->gameObject();
+    Drop(g, "DropPlatform0", {0, 0.3f, 0});
+    g.Seconds(0.5);
+    EXPECT_TRUE(body.GetComponent<engine::BoxCollider>()->enabled());
+    g.Seconds(1);
+    EXPECT_FALSE(body.GetComponent<engine::BoxCollider>()->enabled());
+
+    level::Game h(content::kCourseScene2);
+    h.Seconds(0.5);
+    Drop(h, "Shark", {0, -0.8f, 0});
+    h.Seconds(2);
+    EXPECT_TRUE(h.Named("Shark").GetComponent<game::DeadZone>()->isDead);
+    EXPECT_TRUE(Zone(h).panelGameOver.get()->activeSelf());
 }
 
 TEST(CourseScenes, FallingIntoTheWaterEndsTheRunAndRestartBuildsTheLevelAgain) {
