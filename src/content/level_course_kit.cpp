@@ -98,7 +98,7 @@ void GameOverPanel(Course& c) {
         UiPanel(world, kGameOverName, c.hud.canvas->transform(), {}, {0, 0, 0, 0.6f});
     dim.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     engine::Image& card =
-        UiPanel(world, "Card", dim.transform(), {.size = {600, 620}}, {0.1f, 0.12f, 0.2f, 0.96f});
+        UiPanel(world, "Card", dim.transform(), {.size = {600, 540}}, {0.1f, 0.12f, 0.2f, 0.96f});
     auto& title = UiRect(world, "Title", card.transform(),
                          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -40},
                           .size = {560, 120}});
@@ -107,7 +107,7 @@ void GameOverPanel(Course& c) {
     GameObject& options = world.CreateObject("CourseOptions");
     engine::Ref<game::OptionManager> loader(&options.AddComponent<game::OptionManager>());
     int scene = c.scene;
-    c.restart = &PanelButton(world, card.transform(), kRestartButtonName, 20,
+    c.restart = &PanelButton(world, card.transform(), kRestartButtonName, 10,
                              {0.25f, 0.75f, 0.35f, 1}, "RESTART", [loader, scene] {
                                  auto* l = loader.get();
                                  if (!l) return;
@@ -115,7 +115,7 @@ void GameOverPanel(Course& c) {
                                  l->LevelChange(scene);
                              })
                      .gameObject();
-    c.leave = &PanelButton(world, card.transform(), "MenuButton", -130, {0.3f, 0.5f, 0.95f, 1},
+    c.leave = &PanelButton(world, card.transform(), "MenuButton", -140, {0.3f, 0.5f, 0.95f, 1},
                            "MEME ROAD", [loader] {
                                if (auto* l = loader.get()) l->LevelChange(kCourseExitScene);
                            })
