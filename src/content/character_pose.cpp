@@ -58,7 +58,9 @@ void CharacterPose::LateUpdate() {
     Swing(leftArm, state.IsName("Drag") ? arms : -arms);
     float right = attack != 0 ? attack : arms;
     Swing(rightArm, right);
-    for (auto& grip : grips) Swing(grip, right);
+    // Only the item in hand: the others are hidden.
+    for (auto& grip : grips)
+        if (grip && grip->gameObject().activeInHierarchy()) Swing(grip, right);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/hud.hpp"
 
+#include "content/armed_control.hpp"
 #include "content/hold_button.hpp"
 #include "content/player_character.hpp"
 #include "content/ui_kit.hpp"
@@ -26,7 +27,7 @@ using engine::World;
 
 namespace {
 
-constexpr Color kShade{0.05f, 0.07f, 0.12f, 0.6f};
+constexpr Color kShade{0.05f, 0.07f, 0.12f, 0.85f};
 constexpr Color kGold{1.0f, 0.86f, 0.3f, 1};
 constexpr Color kClear{0, 0, 0, 0};
 // Below the top banner of the ads layer.
@@ -50,8 +51,8 @@ void LookPanels(World& world, Transform& canvas, engine::OrbitRig& rig) {
 
 // The background appears where the thumb lands, in the lower left; the output's scale is the
 // area's size, large enough that the knob's own travel never flips the direction between drags.
-void Joystick(World& world, engine::Canvas& canvas, const Player& player) {
-    auto& area = UiStretch(world, kJoystickName, canvas.transform(), {0, 0}, {0.42f, 0.55f});
+void Joystick(World& world, engine::Canvas& canvas, Transform& parent, const Player& player) {
+    auto& area = UiStretch(world, kJoystickName, parent, {0, 0}, {0.42f, 0.55f});
     area.gameObject().AddComponent<engine::Image>().color = kClear;
     engine::Image& back = UiPanel(world, "Back", area.transform(),
                                   {.anchor = {0, 0}, .size = {260, 260}}, {1, 1, 1, 0.25f});
@@ -95,11 +96,12 @@ engine::Text& Money(World& world, Transform& canvas) {
     return UiText(world, value.transform(), "", 54, TextAnchor::MiddleLeft, kGold);
 }
 
-// One caption and one value per row; the spawner writes the values.
+// One caption and one value per row, under the balance; the spawner writes the values.
 void Timers(World& world, Transform& canvas, Hud& hud) {
-    engine::Image& panel = UiPanel(
-        world, "Timers", canvas,
-        {.anchor = {0, 1}, .pivot = {0, 1}, .offset = {16, kTop}, .size = {330, 124}}, kShade);
+    engine::Image& panel =
+        UiPanel(world, "Timers", canvas,
+                {.anchor = {0, 1}, .pivot = {0, 1}, .offset = {16, kTop - 100}, .size = {330, 124}},
+                kShade);
     panel.raycastTarget = false;
     struct Row {
         const char* caption;
@@ -139,7 +141,7 @@ void Controls(World& world, Transform& canvas, const Player& player, Hud& hud) {
     });
 
     engine::Ref<game::ThirdPersonController> controller(player.controller);
-    // The swing is one of the character's named operations; until it exists the tap does nothing.
+    // Shown only with a weapon in hand.
     hud.attack =
         &RoundButton(world, "AttackButton", canvas,
                      {.anchor = {1, 0}, .pivot = {1, 0}, .offset = {-250, 60}, .size = {140, 140}},
@@ -147,6 +149,9 @@ void Controls(World& world, Transform& canvas, const Player& player, Hud& hud) {
     hud.attack->onClick.push_back([controller] {
         if (auto* c = controller.get()) c->Invoke("ButtonAttack");
     });
+    auto& armed = canvas.gameObject().AddComponent<ArmedControl>();
+    armed.character = player.controller;
+    armed.control = &hud.attack->gameObject();
     hud.home = &UiButton(
         world, "HomeButton", canvas,
         {.anchor = {1, 1}, .pivot = {1, 1}, .offset = {-16, kTop - 110}, .size = {100, 90}},
@@ -171,16 +176,28 @@ GameObject& Message(World& world, Transform& canvas, const char* name, const cha
 
 }  // namespace
 
+engine::Button& SideButton(World& world, const Hud& hud, int row, const char* label, Color color,
+                           std::function<void()> onClick) {
+    float y = kTop - 240 - 88 * static_cast<float>(row);
+    return UiButton(world, label, *hud.controls,
+                    {.anchor = {0, 1}, .pivot = {0, 1}, .offset = {16, y}, .size = {170, 76}},
+                    color, label, 28, std::move(onClick));
+}
+
 Hud BuildHud(World& world, const Player& player, engine::OrbitRig& rig) {
     RegisterGameSprites(world);
     Hud hud;
-    engine::Canvas& canvas = ScreenCanvas(world, "HUD", 0);
+    // Over the world-space canvases (signs, labels) that share the screen.
+    engine::Canvas& canvas = ScreenCanvas(world, "HUD", 10);
     hud.canvas = &canvas;
     hud.scaler = canvas.gameObject().GetComponent<engine::CanvasScaler>();
-    Transform& root = canvas.transform();
-    // Later siblings lie on top: the look area first, the controls over it.
+    // Later siblings lie on top: every panel over every control, whenever either was made.
+    Transform& root = UiStretch(world, "Controls", canvas.transform(), {0, 0}, {1, 1}).transform();
+    hud.controls = &root;
+    hud.panels = &UiStretch(world, "Panels", canvas.transform(), {0, 0}, {1, 1}).transform();
+    // The look areas first, the controls over them.
     LookPanels(world, root, rig);
-    Joystick(world, canvas, player);
+    Joystick(world, canvas, root, player);
     hud.money = &Money(world, root);
     Timers(world, root, hud);
     Controls(world, root, player, hud);

@@ -2,6 +2,9 @@
 // floating joystick over the lower left, the look areas on the right and along the top, and the
 // jump, attack, home and pause controls. The two refusal messages wait hidden for the actions.
 #pragma once
+#include <functional>
+
+#include "engine/core/color.hpp"
 
 namespace engine {
 class Button;
@@ -10,6 +13,7 @@ class CanvasScaler;
 class GameObject;
 class OrbitRig;
 class Text;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -20,6 +24,9 @@ struct Player;
 struct Hud {
     engine::Canvas* canvas = nullptr;
     engine::CanvasScaler* scaler = nullptr;
+    // The canvas's two layers: the controls, and over them the panels that open.
+    engine::Transform* controls = nullptr;
+    engine::Transform* panels = nullptr;
     engine::Text* money = nullptr;
     engine::Text* type5Timer = nullptr;
     engine::Text* type6Timer = nullptr;
@@ -36,5 +43,9 @@ inline constexpr const char* kLookPanelName = "LookPanel";
 inline constexpr const char* kJumpButtonName = "JumpButton";
 
 Hud BuildHud(engine::World& world, const Player& player, engine::OrbitRig& rig);
+
+// The `row`th button of the column under the countdowns, for the panels other steps add.
+engine::Button& SideButton(engine::World& world, const Hud& hud, int row, const char* label,
+                           engine::Color color, std::function<void()> onClick);
 
 }  // namespace content

@@ -1,9 +1,10 @@
 // The player's actions in the main level: the reach that offers memes, the Buy, Sell and Steal
-// buttons floating over the offered meme, the refusal messages, and the hand-held items (a bat
-// with its hit volume, then the speed and jump items) in the shop's numbering.
+// buttons floating over the offered meme, the refusal messages, and the shop's hand-held items
+// (weapons with their hit volumes, the speed and jump charms) in the shop's numbering.
 #include "content/character_pose.hpp"
 #include "content/level_main_parts.hpp"
 #include "content/shapes.hpp"
+#include "content/shop_items.hpp"
 #include "content/sounds.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kUiLayer = 5;
 constexpr float kReach = 2.2f;
-constexpr float kBatStrength = 20.0f;
 
 template <class Tap>
 GameObject& ActionButton(World& world, const Player& player, const char* name, const char* label,
@@ -46,43 +46,42 @@ GameObject& ActionButton(World& world, const Player& player, const char* name, c
 }
 
 // An item hangs from a grip at the right shoulder that swings with the arm; its own object stays
-// at the character's origin, so a bat's hit volume lies in front of the chest whatever the arm
-// does.
-GameObject& Item(World& world, const Player& player, const char* name, Transform*& grip) {
-    GameObject& item = world.CreateObject(name, &player.object->transform());
+// at the character's origin, so a weapon's hit volume lies in front of the chest whatever the
+// arm does.
+GameObject& Item(World& world, const Player& player, const ShopItem& spec, Transform*& grip) {
+    GameObject& item = world.CreateObject(spec.key, &player.object->transform());
     grip = &Pivot(world, "Grip", &item.transform(), {0.42f, 1.42f, 0}).transform();
+    bool weapon = spec.type == game::ThirdPersonController::kItemBat;
+    if (weapon) {
+        GameObject& stick = Shape(world, "Stick", PrimitiveMesh::Cylinder, grip, {0, -0.7f, 0.45f},
+                                  {0.14f, 0.5f, 0.14f}, spec.color);
+        stick.transform().SetLocalEulerAngles({70, 0, 0});
+        auto& volume = item.AddComponent<engine::BoxCollider>();
+        volume.isTrigger = true;
+        volume.center = {0, 1, 0.9f};
+        volume.size = {1.0f, 1.2f, 1.4f};
+        // Live only between the swing's two events.
+        volume.SetEnabled(false);
+        item.AddComponent<game::BitaScoreStrong>().scoreStrong = spec.strength;
+    } else {
+        Shape(world, "Charm", PrimitiveMesh::Sphere, grip, {0, -0.72f, 0.12f},
+              {0.24f, 0.24f, 0.24f}, spec.color);
+    }
     item.SetActive(false);
     player.controller->objItems.emplace_back(item);
     return item;
 }
 
 void Items(World& world, const Player& player) {
-    std::vector<Transform*> grips(4);
-    GameObject& bat = Item(world, player, "Bat", grips[0]);
-    GameObject& stick = Shape(world, "Stick", PrimitiveMesh::Cylinder, grips[0], {0, -0.7f, 0.45f},
-                              {0.14f, 0.5f, 0.14f}, {0.65f, 0.45f, 0.25f, 1});
-    stick.transform().SetLocalEulerAngles({70, 0, 0});
-    auto& volume = bat.AddComponent<engine::BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = {0, 1, 0.9f};
-    volume.size = {1.0f, 1.2f, 1.4f};
-    // Live only between the swing's two events.
-    volume.SetEnabled(false);
-    bat.AddComponent<game::BitaScoreStrong>().scoreStrong = kBatStrength;
-    GameObject& trail = Shape(world, "SwingTrail", PrimitiveMesh::Box, &bat.transform(),
+    std::vector<Transform*> grips;
+    for (const ShopItem& spec : ShopItems()) {
+        grips.push_back(nullptr);
+        Item(world, player, spec, grips.back());
+    }
+    GameObject& trail = Shape(world, "SwingTrail", PrimitiveMesh::Box, &player.object->transform(),
                               {0, 1.1f, 0.9f}, {1.4f, 0.08f, 1.0f}, {1, 1, 1, 0.35f});
     trail.SetActive(false);
     player.controller->vfxBat = &trail;
-
-    Shape(world, "Bolt", PrimitiveMesh::Box,
-          &Item(world, player, "SpeedItem", grips[1]).transform(), {0.42f, 0.75f, 0.15f},
-          {0.12f, 0.3f, 0.12f}, {1, 0.9f, 0.2f, 1});
-    Shape(world, "Spring", PrimitiveMesh::Cylinder,
-          &Item(world, player, "JumpItem", grips[2]).transform(), {0.42f, 0.75f, 0.15f},
-          {0.2f, 0.15f, 0.2f}, {0.3f, 0.9f, 0.4f, 1});
-    Shape(world, "Orb", PrimitiveMesh::Sphere,
-          &Item(world, player, "SpeedJumpItem", grips[3]).transform(), {0.42f, 0.75f, 0.15f},
-          {0.25f, 0.25f, 0.25f}, {0.5f, 0.8f, 1, 1});
     for (GameObject* figure : {player.figure1, player.figure2})
         if (auto* pose = figure->GetComponent<CharacterPose>())
             for (Transform* g : grips) pose->grips.emplace_back(g);

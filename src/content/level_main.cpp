@@ -1,6 +1,7 @@
 #include "content/level_main.hpp"
 
 #include "content/lasting_objects.hpp"
+#include "content/level_course.hpp"
 #include "content/level_main_parts.hpp"
 #include "content/level_start.hpp"
 #include "content/meme_catalogue.hpp"
@@ -86,13 +87,12 @@ void AddUi(MainLevel& level) {
                              {.music = level.music,
                               .sound = level.sound,
                               .playerBase = level.playerHouse.base,
-                              .sceneNumber = kMainScene});
+                              .sceneNumber = kMainScene,
+                              .courseScene = kCourseScene1});
     auto& screen = level.camera->AddComponent<game::ChangeScreen>();
     screen.CameraWH = level.camera->GetComponent<game::CameraWH>();
     screen.CanvasScaler = level.hud.scaler;
 }
-
-void AddRebirth(MainLevel&) {}
 
 void BuildMainLevel(World& world) {
     world.BeginBuild();

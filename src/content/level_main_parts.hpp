@@ -58,8 +58,8 @@ void AddAudio(MainLevel& level);
 void AddWallet(MainLevel& level);
 void AddPlayer(MainLevel& level);
 void AddUi(MainLevel& level);
-// Rebirth: the panel, its requirements per stage and the gift window join the player's base
-// and the wallet here. Nothing yet.
+// level_rebirth.cpp: the rebirth panel, its requirements per stage and the gift window, on the
+// player's base and the wallet.
 void AddRebirth(MainLevel& level);
 // level_shop.cpp: the shop's items, prices and skins, and the rivals' names, on the wallet.
 void AddShop(MainLevel& level);

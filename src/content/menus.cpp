@@ -65,7 +65,7 @@ engine::Toggle& Switch(World& world, Column& column, const char* name, const cha
 
 GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const MenuSetup& setup,
                       game::TimerAndPause& pause, GameObject& options) {
-    engine::Image& dim = UiPanel(world, kPauseMenuName, hud.canvas->transform(), {}, kDim);
+    engine::Image& dim = UiPanel(world, kPauseMenuName, *hud.panels, {}, kDim);
     dim.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     engine::Image& card = UiPanel(world, "Card", dim.transform(), {.size = {620, 1000}}, kCard);
     Column column{world, card.transform()};
@@ -152,8 +152,7 @@ GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const 
 }
 
 GameObject& NoInternet(World& world, const Hud& hud, game::PingInternet& watch) {
-    engine::Image& dim =
-        UiPanel(world, "NoInternet", hud.canvas->transform(), {}, {0, 0, 0, 0.75f});
+    engine::Image& dim = UiPanel(world, "NoInternet", *hud.panels, {}, {0, 0, 0, 0.75f});
     dim.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     engine::Image& card = UiPanel(world, "Card", dim.transform(), {.size = {620, 360}}, kCard);
     auto& text =

@@ -23,16 +23,19 @@ using engine::Color;
 using engine::GameObject;
 using engine::World;
 
-namespace {
+const FigureLook& PlayerLook(int figure) {
+    static const FigureLook looks[2] = {{.shirt = {0.2f, 0.5f, 0.95f, 1},
+                                         .pants = {0.2f, 0.22f, 0.35f, 1},
+                                         .hair = {0.9f, 0.2f, 0.2f, 1},
+                                         .cap = true},
+                                        {.shirt = {0.95f, 0.45f, 0.7f, 1},
+                                         .pants = {0.35f, 0.3f, 0.6f, 1},
+                                         .hair = {0.45f, 0.25f, 0.1f, 1},
+                                         .cap = false}};
+    return looks[figure == 1 ? 1 : 0];
+}
 
-constexpr FigureLook kBoy{.shirt = {0.2f, 0.5f, 0.95f, 1},
-                          .pants = {0.2f, 0.22f, 0.35f, 1},
-                          .hair = {0.9f, 0.2f, 0.2f, 1},
-                          .cap = true};
-constexpr FigureLook kGirl{.shirt = {0.95f, 0.45f, 0.7f, 1},
-                           .pants = {0.35f, 0.3f, 0.6f, 1},
-                           .hair = {0.45f, 0.25f, 0.1f, 1},
-                           .cap = false};
+namespace {
 
 engine::ParticleSystem& Burst(World& world, const char* name, engine::Transform* parent,
                               Color color, int count) {
@@ -63,8 +66,8 @@ game::SborMoney& Collector(World& world, GameObject& player, const PlayerSetup& 
 
 void Figures(World& world, GameObject& player, Player& p) {
     auto& resources = world.Service<engine::AnimatorControllers>();
-    Figure boy = BuildFigure(world, "Pers1", &player.transform(), kBoy);
-    Figure girl = BuildFigure(world, "Pers2", &player.transform(), kGirl);
+    Figure boy = BuildFigure(world, "Pers1", &player.transform(), PlayerLook(0));
+    Figure girl = BuildFigure(world, "Pers2", &player.transform(), PlayerLook(1));
     PoseFigure(boy, player);
     PoseFigure(girl, player);
     // The first figure unless the stored choice says otherwise.
@@ -79,6 +82,10 @@ void Figures(World& world, GameObject& player, Player& p) {
     p.figure2 = girl.root;
     p.hand1 = boy.hand;
     p.hand2 = girl.hand;
+    p.torso[0] = boy.torso;
+    p.torso[1] = girl.torso;
+    p.hair[0] = boy.hair;
+    p.hair[1] = girl.hair;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class MeshRenderer;
 class ParticleSystem;
+class SkinnedMeshRenderer;
 class Transform;
 class World;
 }  // namespace engine
@@ -21,6 +23,10 @@ class ThirdPersonController;
 namespace content {
 
 struct Figure;
+struct FigureLook;
+
+// The default look of figure 0 (the first character) or 1 (the second).
+const FigureLook& PlayerLook(int figure);
 
 struct PlayerSetup {
     engine::Transform* home = nullptr;
@@ -43,6 +49,9 @@ struct Player {
     engine::GameObject* figure2 = nullptr;
     engine::Transform* hand1 = nullptr;
     engine::Transform* hand2 = nullptr;
+    // Body and hair of each figure, which skins repaint.
+    engine::SkinnedMeshRenderer* torso[2] = {nullptr, nullptr};
+    engine::MeshRenderer* hair[2] = {nullptr, nullptr};
 };
 
 inline constexpr const char* kPlayerLayerName = "Player";

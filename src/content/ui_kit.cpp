@@ -70,6 +70,24 @@ engine::Button& UiButton(World& world, const char* name, Transform& parent, cons
     return button;
 }
 
+CardPanel MakeCardPanel(World& world, Transform& canvas, const char* name, const char* title,
+                        Vec2 size, std::function<void()> onClose) {
+    engine::Image& dim = UiPanel(world, name, canvas, {}, {0, 0, 0, 0.55f});
+    dim.gameObject().GetComponent<RectTransform>()->Stretch();
+    engine::Image& card =
+        UiPanel(world, "Card", dim.transform(), {.size = size}, {0.1f, 0.12f, 0.2f, 0.97f});
+    auto& heading = UiRect(
+        world, "Title", card.transform(),
+        {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -16}, .size = {size.x - 200, 70}});
+    UiText(world, heading.transform(), title, 52, engine::TextAnchor::MiddleCenter,
+           engine::Color::White());
+    UiButton(world, "CloseButton", card.transform(),
+             {.anchor = {1, 1}, .pivot = {1, 1}, .offset = {-16, -16}, .size = {80, 70}},
+             {0.7f, 0.2f, 0.2f, 1}, "X", 40, std::move(onClose));
+    dim.gameObject().SetActive(false);
+    return {&dim.gameObject(), &card.transform()};
+}
+
 engine::Canvas& ScreenCanvas(World& world, const char* name, int sortingOrder) {
     GameObject& go = world.CreateObject(name);
     go.AddComponent<RectTransform>();

@@ -46,6 +46,15 @@ engine::Button& UiButton(engine::World& world, const char* name, engine::Transfo
                          const Place& place, engine::Color color, const std::string& label,
                          int fontSize, std::function<void()> onClick);
 
+// A full-screen dim that keeps taps off what lies under it, holding a card with a title and a
+// close button; hidden until shown.
+struct CardPanel {
+    engine::GameObject* root = nullptr;
+    engine::Transform* card = nullptr;
+};
+CardPanel MakeCardPanel(engine::World& world, engine::Transform& canvas, const char* name,
+                        const char* title, engine::Vec2 size, std::function<void()> onClose);
+
 // A screen overlay canvas fitted to the portrait design resolution; higher orders draw on top.
 engine::Canvas& ScreenCanvas(engine::World& world, const char* name, int sortingOrder);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/hud.hpp"
+#include "content/level_course.hpp"
 #include "content/level_main.hpp"
 #include "content/menus.hpp"
 #include "economy/collect_money.hpp"
@@ -156,7 +157,7 @@ TEST(MainLevel, ABoughtMemeWalksHomeSitsDownAndItsIncomeReachesTheWallet) {
     EXPECT_EQ(meme._CollectMoney->currentCollectMoney, 0.0f);
 }
 
-TEST(MainLevel, TheJoystickWalksTheCharacterAndThePauseMenuFreezesTheGame) {
+TEST(MainLevel, TheJoystickWalksTheCharacterAndThePauseMenuFreezesTheGameAndLeadsOn) {
     level::Game g(content::kMainScene);
     g.Frames(2);
     auto& player = g.Only<game::ThirdPersonController>();
@@ -174,4 +175,12 @@ TEST(MainLevel, TheJoystickWalksTheCharacterAndThePauseMenuFreezesTheGame) {
     g.Frames(1);
     EXPECT_EQ(g.world.time().timeScale, 1.0f);
     EXPECT_FALSE(pause.panelMenu->activeSelf());
+
+    // The menu also leads to the obstacle course.
+    g.Named("PauseButton").GetComponent<engine::Button>()->Click();
+    g.Frames(1);
+    g.Named("CourseButton").GetComponent<engine::Button>()->Click();
+    g.Frames(2);
+    EXPECT_EQ(g.world.activeScene(), content::kCourseScene1);
+    EXPECT_EQ(g.world.time().timeScale, 1.0f);
 }
