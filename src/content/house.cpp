@@ -11,6 +11,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "rivals/bot_target_point_manager.hpp"
+#include "road/anime_point_house.hpp"
 
 namespace content {
 
@@ -95,6 +96,21 @@ void VideoSlot(World& world, Transform& house, game::TargetPointManager& base) {
     base.colTriggerVideo = &box;
 }
 
+// An arrow bobbing high over the player's house, to find home from anywhere.
+void HomeMarker(World& world, Transform& house) {
+    GameObject& marker = Pivot(world, "HomeMarker", &house, {0, 7, -1});
+    Color green{0.3f, 1, 0.4f, 1};
+    Shape(world, "Shaft", PrimitiveMesh::Box, &marker.transform(), {0, 0.8f, 0}, {0.5f, 1.4f, 0.5f},
+          green);
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& barb = Shape(world, "Barb", PrimitiveMesh::Box, &marker.transform(),
+                                 {side * 0.35f, 0.2f, 0}, {0.35f, 1.0f, 0.35f}, green);
+        barb.transform().SetLocalEulerAngles({0, 0, side * 40});
+    }
+    auto& bob = marker.AddComponent<game::AnimePointHouse>();
+    bob.animationHeight = 0.8f;
+}
+
 // A board on two posts over the opening, its text a world-space canvas: seen from the road, and
 // ahead of a camera that looks out of the house over the owner's shoulder.
 Transform& Sign(World& world, Transform& house, const std::string& text, Color color) {
@@ -131,7 +147,10 @@ House BuildHouse(World& world, const HouseSpec& spec) {
 
     Walls(world, t, spec.wall);
     Slots(world, t, base);
-    if (base.isPlayerHouse()) VideoSlot(world, t, base);
+    if (base.isPlayerHouse()) {
+        VideoSlot(world, t, base);
+        HomeMarker(world, t);
+    }
     if (!base.isPlayerHouse()) {
         auto& intake = root.AddComponent<game::BotTargetPointManager>();
         intake.numHousePerson = spec.person;

@@ -51,7 +51,10 @@ void AddCamera(MainLevel& level) {
     level.rig = &rig;
     level.start->rig = &rig;
     // Labels are shown and turned for the camera that exists when the manager wakes.
-    world.CreateObject("InfoDisplayManager").AddComponent<game::InfoDisplayManager>();
+    auto& labels =
+        world.CreateObject("InfoDisplayManager").AddComponent<game::InfoDisplayManager>();
+    // The road lies about this far from a camera over a house.
+    labels.activationDistance = 45;
 }
 
 void AddAudio(MainLevel& level) {
