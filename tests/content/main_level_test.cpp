@@ -110,7 +110,9 @@ TEST_F(MainLevelMinute, TheCountdownsShowTheRareTiersAndTheFestival) {
     auto& spawner = game->Only<game::RandomSpawner>();
     EXPECT_EQ(spawner.type5TimerText->text.substr(0, 3), "03:");
     EXPECT_EQ(spawner.type6TimerText->text.substr(0, 3), "08:");
-    EXPECT_EQ(spawner.festivalTimerText->text.substr(0, 13), "Starts in: 38");
+    // A minute or so in (the suite's tests share one run, in any order): 39:00 to 38:59 left.
+    EXPECT_NEAR(spawner.festivalTimer, 2400 - 60, 1.5f);
+    EXPECT_EQ(spawner.festivalTimerText->text.substr(0, 12), "Starts in: 3");
 }
 
 TEST(MainLevel, ABoughtMemeWalksHomeSitsDownAndItsIncomeReachesTheWallet) {
