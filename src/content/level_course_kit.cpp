@@ -1,5 +1,6 @@
 #include "content/level_course_kit.hpp"
 
+#include "content/game_camera.hpp"
 #include "content/lasting_objects.hpp"
 #include "content/shapes.hpp"
 #include "content/sounds.hpp"
@@ -43,29 +44,11 @@ constexpr Color kStartPad{0.9f, 0.85f, 0.6f, 1};
 
 void Camera(Course& c) {
     World& world = c.world;
-    auto& light = world.Service<engine::SceneLighting>();
-    light.fogStart = 60;
-    light.fogEnd = 200;
-    GameObject& go = world.CreateObject("Main Camera");
-    go.tag = "MainCamera";
-    go.transform().SetPosition(c.start->position() + Vec3{0, 8, -12});
-    auto& camera = go.AddComponent<engine::Camera>();
-    camera.fieldOfView = 60;
-    camera.farClipPlane = 300;
-    go.AddComponent<game::CameraWH>();
-    auto& rig = go.AddComponent<engine::OrbitRig>();
-    rig.camera = &camera;
-    rig.distance = 10;
-    rig.targetOffset = {0, 1.6f, 0};
-    rig.obstacleMask = world.LayerMask({"Default"});
-    rig.horizontalAxis.wrap = true;
-    rig.verticalAxis.value = 28;
-    rig.verticalAxis.minValue = 5;
-    rig.verticalAxis.maxValue = 70;
-    rig.verticalAxis.speed = 0.5f;
-    rig.verticalAxis.invertInput = true;
-    c.camera = &go;
-    c.rig = &rig;
+    GameCamera cam = BuildGameCamera(
+        world, {.position = c.start->position() + Vec3{0, 8, -12}, .distance = 10, .pitch = 28,
+                .fogStart = 60, .fogEnd = 200});
+    c.camera = cam.object;
+    c.rig = cam.rig;
 }
 
 // The course has no money, countdowns, bat or home: only walking, looking, jumping and pause.

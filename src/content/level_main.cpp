@@ -1,5 +1,6 @@
 #include "content/level_main.hpp"
 
+#include "content/game_camera.hpp"
 #include "content/lasting_objects.hpp"
 #include "content/level_course.hpp"
 #include "content/level_main_parts.hpp"
@@ -11,7 +12,6 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
-#include "engine/render/scene_lighting.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/text.hpp"
 #include "flow/camera_wh.hpp"
@@ -25,31 +25,10 @@ using engine::World;
 
 void AddCamera(MainLevel& level) {
     World& world = level.world;
-    auto& light = world.Service<engine::SceneLighting>();
-    light.fogStart = 70;
-    light.fogEnd = 220;
-    GameObject& go = world.CreateObject("Main Camera");
-    go.tag = "MainCamera";
-    go.transform().SetPosition({0, 12, -20});
-    auto& camera = go.AddComponent<engine::Camera>();
-    camera.fieldOfView = 60;
-    camera.farClipPlane = 300;
-    go.AddComponent<game::CameraWH>();
-    auto& rig = go.AddComponent<engine::OrbitRig>();
-    rig.camera = &camera;
-    rig.distance = 12;
-    rig.targetOffset = {0, 1.6f, 0};
-    rig.obstacleMask = world.LayerMask({"Default"});
-    rig.horizontalAxis.wrap = true;
-    rig.verticalAxis.value = 30;
-    rig.verticalAxis.minValue = 5;
-    rig.verticalAxis.maxValue = 70;
-    rig.verticalAxis.speed = 0.5f;
-    // Dragging up looks up from under the character.
-    rig.verticalAxis.invertInput = true;
-    level.camera = &go;
-    level.rig = &rig;
-    level.start->rig = &rig;
+    GameCamera cam = BuildGameCamera(world, {.position = {0, 12, -20}, .distance = 12, .pitch = 30});
+    level.camera = cam.object;
+    level.rig = cam.rig;
+    level.start->rig = cam.rig;
     // Labels are shown and turned for the camera that exists when the manager wakes.
     auto& labels =
         world.CreateObject("InfoDisplayManager").AddComponent<game::InfoDisplayManager>();
