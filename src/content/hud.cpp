@@ -28,7 +28,6 @@ using engine::World;
 namespace {
 
 constexpr Color kShade{0.05f, 0.07f, 0.12f, 0.85f};
-constexpr Color kGold{1.0f, 0.86f, 0.3f, 1};
 constexpr Color kClear{0, 0, 0, 0};
 // Below the top banner of the ads layer.
 constexpr float kTop = -96;
@@ -93,7 +92,7 @@ engine::Text& Money(World& world, Transform& canvas) {
     auto& value =
         UiRect(world, "Value", panel.transform(),
                {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .offset = {90, 0}, .size = {280, 88}});
-    return UiText(world, value.transform(), "", 54, TextAnchor::MiddleLeft, kGold);
+    return UiText(world, value.transform(), "", 54, TextAnchor::MiddleLeft, kMoneyGold);
 }
 
 // One caption and one value per row, under the balance; the spawner writes the values.

@@ -35,7 +35,6 @@ using engine::World;
 namespace {
 
 constexpr Color kCaption{0.85f, 0.9f, 1, 1};
-constexpr Color kGold{1, 0.86f, 0.3f, 1};
 
 // The balance each stage asks for: what the rebirth into the next stage costs, and for the
 // stages without a reward a figure beyond the last cost.
@@ -83,7 +82,7 @@ engine::Text& Line(World& world, Transform& card, const char* caption, float y,
             Color::White());
         (*icon)->raycastTarget = false;
     }
-    return UiText(world, row.transform(), "", 32, TextAnchor::MiddleRight, kGold);
+    return UiText(world, row.transform(), "", 32, TextAnchor::MiddleRight, kMoneyGold);
 }
 
 // One required meme: its picture, its name and the tick shown while it sits in the base.
@@ -166,7 +165,7 @@ void GiftWindow(MainLevel& level, game::TargetPointManager& base) {
     CardPanel window =
         MakeCardPanel(world, *level.hud.panels, "GiftWindow", "REBIRTH!", {560, 420}, close);
     auto& text = UiRect(world, "Gift", *window.card, {.offset = {0, 20}, .size = {500, 120}});
-    base.txtWindowGift = &UiText(world, text.transform(), "", 72, TextAnchor::MiddleCenter, kGold);
+    base.txtWindowGift = &UiText(world, text.transform(), "", 72, TextAnchor::MiddleCenter, kMoneyGold);
     UiButton(world, "OkButton", *window.card,
              {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, 30}, .size = {240, 90}},
              {0.25f, 0.75f, 0.35f, 1}, "OK", 44, close);
@@ -186,7 +185,7 @@ void GiftWindow(MainLevel& level, game::TargetPointManager& base) {
 
     engine::Canvas& sign = WorldCanvas(world, "Multiplier", &level.playerHouse.root->transform(),
                                        {0, 4.4f, 4.1f}, {300, 80}, 0.012f);
-    base.txtMultiX3d = &UiText(world, sign.transform(), "", 64, TextAnchor::MiddleCenter, kGold);
+    base.txtMultiX3d = &UiText(world, sign.transform(), "", 64, TextAnchor::MiddleCenter, kMoneyGold);
 }
 
 }  // namespace

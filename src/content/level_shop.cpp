@@ -38,7 +38,6 @@ namespace {
 
 constexpr Color kPlace{0.18f, 0.2f, 0.3f, 1};
 constexpr Color kCover{0.06f, 0.06f, 0.1f, 0.96f};
-constexpr Color kGold{1, 0.86f, 0.3f, 1};
 
 const std::vector<std::string>& RivalNames() {
     static const std::vector<std::string> names = {

@@ -20,6 +20,9 @@ class World;
 
 namespace content {
 
+// The colour of money on every panel: the balance, prices, gifts.
+inline constexpr engine::Color kMoneyGold{1, 0.86f, 0.3f, 1};
+
 // Where a rectangle sits in its parent: anchor point (fractions of the parent), its own pivot,
 // the pivot's offset from the anchor and its size, in canvas units.
 struct Place {
