@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test.
+# Installs what is missing, builds with warnings as errors and runs every test, then the checks
+# that drive the real game (each one prints its own summary line and fails on its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -8,4 +9,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
-if [ -x scripts/window_check.sh ]; then ./scripts/window_check.sh build/ci; fi
+for check in window_check play_check kill_check raid_check pacing_check startup_check \
+             include_check sanitizer_check fuzz_check web_check; do
+  if [ -x "scripts/$check.sh" ]; then
+    echo "== $check"
+    "./scripts/$check.sh" build/ci
+  fi
+done
