@@ -22,6 +22,7 @@
 #include "engine/render/screenshot.hpp"
 #include "engine/render/sdl_input_feed.hpp"
 #include "engine/render/ui_drawer.hpp"
+#include "engine/render/ui_space.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -42,7 +43,7 @@ struct Display::Impl {
     SceneStats emptyStats;
     bool quit = false;
     bool fullScreenAd = false;
-    std::optional<Vec2> tap;  // a press this frame, ImGui pixels
+    std::optional<Vec2> tap;  // a press this frame, drawable pixels
     std::string screenshotPath;
     std::string lastScreenshot;
     uint64_t lastFrame = 0;
@@ -57,6 +58,7 @@ struct Display::Impl {
         SDL_GetWindowSize(window, &w, &h);
         return {static_cast<float>(w), static_cast<float>(h)};
     }
+    UiSpace Space() const { return {DrawableSize(), WindowSize()}; }
     void SyncScreen() {
         Vec2 s = DrawableSize();
         world.Service<Screen>().Set(static_cast<int>(s.x), static_cast<int>(s.y));
@@ -222,9 +224,12 @@ void Display::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    d.tap = Vec2{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    d.tap = UiSpace{screen, windowSize}.FromWindow(
+                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 break;
-            case SDL_FINGERDOWN: d.tap = Vec2{e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y}; break;
+            case SDL_FINGERDOWN:
+                d.tap = UiSpace{screen, windowSize}.FromNormalised({e.tfinger.x, e.tfinger.y});
+                break;
             default: break;
         }
         d.feed.Handle(e, input, screen, windowSize, pointerFree);
@@ -257,6 +262,7 @@ void Display::Render() {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    ApplyUiSpace(ImGui::GetIO(), d.Space());
     ImGui::NewFrame();
     ImDrawList& background = *ImGui::GetBackgroundDrawList();
     d.ui->DrawLabels(background, size);
