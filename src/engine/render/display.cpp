@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -16,6 +15,8 @@
 #include "engine/render/ads_overlay.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/debug_overlay.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/glsl_version.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/screen.hpp"
@@ -120,9 +121,16 @@ bool Display::Open(const DisplaySettings& settings) {
     }
     // Pads are optional; a machine without the subsystem still gets a window.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+#ifdef __EMSCRIPTEN__
+    // WebGL2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -154,7 +162,7 @@ bool Display::Open(const DisplaySettings& settings) {
     }
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(d.window, d.context);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(GlslVersion());
 
     d.scene = std::make_unique<SceneRenderer>(world_);
     d.ui = std::make_unique<UiDrawer>(world_, d.uiFont);

@@ -1,15 +1,16 @@
 #include "engine/render/gl_program.hpp"
 
-#include <epoxy/gl.h>
-
 #include "engine/core/log.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/glsl_version.hpp"
 
 namespace engine {
 namespace {
 
 GLuint Compile(GLenum kind, const char* source, Log& log, const std::string& name) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {GlslHeader(), source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

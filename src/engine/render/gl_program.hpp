@@ -1,5 +1,6 @@
 // A compiled and linked OpenGL shader program with uniform lookups by name. Needs a current
 // GL context; the header keeps GL types out so callers stay free of GL headers.
+// Sources carry no #version line: the platform's GLSL header (glsl_version.hpp) goes first.
 #pragma once
 #include <string>
 

@@ -1,7 +1,5 @@
 #include "engine/render/scene_renderer.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/frustum.hpp"
+#include "engine/render/gl.hpp"
 #include "engine/render/gl_program.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -22,7 +21,7 @@
 namespace engine {
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 // Per instance: the model matrix's columns and the material colour.
@@ -45,7 +44,7 @@ void main() {
     gl_Position = uViewProj * w;
 })";
 
-const char* kLitFragment = R"(#version 330 core
+const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
@@ -64,7 +63,7 @@ void main() {
     outColor = vec4(mix(c, uFogColor, f), vColor.a);
 })";
 
-const char* kColorVertex = R"(#version 330 core
+const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -76,7 +75,7 @@ void main() {
     gl_Position = uViewProj * vec4(aPos, 1.0);
 })";
 
-const char* kColorFragment = R"(#version 330 core
+const char* kColorFragment = R"(
 in vec4 vColor;
 in vec3 vWorld;
 uniform vec3 uEye;
@@ -89,7 +88,7 @@ void main() {
 })";
 
 // One triangle that covers the screen; the sky colour follows the view ray's height.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
@@ -97,7 +96,7 @@ void main() {
     gl_Position = vec4(p, 0.999999, 1.0);
 })";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uEye;
