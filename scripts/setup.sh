@@ -20,5 +20,32 @@ echo "setup: installing ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Another install (a second terminal, unattended upgrades) may hold apt's lock for a while:
+# wait for it with a message instead of failing. Gives up after lock_wait_max seconds.
+lock_wait_max=${MEMEROAD_APT_LOCK_WAIT:-1200}
+apt_run() {
+  local err waited=0
+  err=$(mktemp)
+  while true; do
+    if $sudo "$@" 2>"$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return 0
+    fi
+    if grep -qiE 'could not get lock|unable to (lock|acquire)' "$err" && [ "$waited" -lt "$lock_wait_max" ]; then
+      if [ $((waited % 30)) -eq 0 ]; then
+        echo "setup: another install holds the package manager's lock; waiting (${waited} s so far)"
+      fi
+      sleep 5
+      waited=$((waited + 5))
+      continue
+    fi
+    cat "$err" >&2
+    rm -f "$err"
+    return 1
+  done
+}
+
+apt_run apt-get update -qq
+apt_run apt-get install -y -qq --no-install-recommends "${missing[@]}"
