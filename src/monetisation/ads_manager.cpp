@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/numbers.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/text.hpp"
@@ -167,6 +168,7 @@ void AdsManager::OnInterstitialShown() {
 
 void AdsManager::OnInterstitialClosed() {
     world().log().Info("Interstitial closed");
+    ResumeAfterInterstitial();
     _interstitialTimer = kInterstitialInterval;
     Sdk().Cache(engine::AdKind::Interstitial);
     _isInterstitialReady = false;
@@ -185,7 +187,34 @@ void AdsManager::ShowBannerTop() {
 
 void AdsManager::ShowInterstitial() {
     engine::AdsSdk& sdk = Sdk();
-    if (_isSdkInitialized && sdk.IsLoaded(engine::AdKind::Interstitial)) sdk.ShowInterstitial();
+    if (_isSdkInitialized && sdk.IsLoaded(engine::AdKind::Interstitial) && sdk.ShowInterstitial())
+        PauseForInterstitial();
+}
+
+void AdsManager::PauseForInterstitial() {
+    engine::Time& time = world().time();
+    if (!isPausedForAd_) timeScaleBeforeAd_ = time.timeScale;
+    isPausedForAd_ = true;
+    time.timeScale = 0.0f;
+}
+
+void AdsManager::ResumeAfterInterstitial() {
+    if (!isPausedForAd_) return;
+    isPausedForAd_ = false;
+    // Someone else changed the time scale meanwhile: theirs stands.
+    engine::Time& time = world().time();
+    if (time.timeScale == 0.0f) time.timeScale = timeScaleBeforeAd_;
+}
+
+void AdsManager::NoteTaps() {
+    for (const engine::Touch& touch : world().Service<engine::Input>().touches()) {
+        if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Ended)
+            lastTapTime_ = world().time().unscaledTime;
+    }
+}
+
+bool AdsManager::IsQuiet() const {
+    return world().time().unscaledTime - lastTapTime_ >= kQuietAfterTap;
 }
 
 void AdsManager::ShowRewardedVideo(const std::function<void(bool)>& onRewardedVideoCompleted) {
@@ -203,10 +232,13 @@ void AdsManager::DestroyBanner() {
 }
 
 void AdsManager::Update() {
+    NoteTaps();
+    // A close that never reached the handler (events off while disabled) still resumes.
+    if (isPausedForAd_ && !Sdk().interstitialShowing()) ResumeAfterInterstitial();
     float dt = world().time().deltaTime;
     if (_interstitialTimer > 0) {
         _interstitialTimer -= dt;
-    } else if (_isInterstitialReady && _isSdkInitialized && !_isCountingDown) {
+    } else if (_isInterstitialReady && _isSdkInitialized && !_isCountingDown && !isShowPending_) {
         // Without an overlay nothing starts, and the next attempt is a full interval away.
         StartCountdown();
         _interstitialTimer = kInterstitialInterval;
@@ -216,8 +248,13 @@ void AdsManager::Update() {
         UpdateCountdownText();
         if (_countdownTime <= 0) {
             EndCountdown();
-            ShowInterstitial();
+            isShowPending_ = true;
         }
+    }
+    // Not while the pause menu holds the game.
+    if (isShowPending_ && world().time().timeScale > 0 && IsQuiet()) {
+        isShowPending_ = false;
+        ShowInterstitial();
     }
 }
 

@@ -1,6 +1,7 @@
 // The game's one contact with the advertising SDK: a top banner with retries, an interstitial
 // about once a minute after an on-screen countdown, and rewarded requests granted at once.
-// One live manager per World; a second one removes itself.
+// One live manager per World; a second one removes itself. The game is paused while an
+// interstitial is on screen, and a due interstitial waits for a quiet second after the last tap.
 #pragma once
 #include <functional>
 #include <string>
@@ -24,6 +25,9 @@ class AdsManager : public engine::Behaviour {
     static constexpr float kInterstitialInterval = 60.0f;
     static constexpr float kCountdownSeconds = 3.0f;
     static constexpr float kBannerRetrySeconds = 10.0f;
+    // Real seconds without a press or release before a due interstitial may cover the screen,
+    // so it never takes a tap meant for the game.
+    static constexpr double kQuietAfterTap = 1.0;
 
     // Configuration. The key is replaced at start by an override from the environment or the
     // data folder (see ads_app_key.hpp).
@@ -52,6 +56,9 @@ class AdsManager : public engine::Behaviour {
     float countdownTime() const { return _countdownTime; }
     engine::GameObject* countdownInstance() const { return _countdownInstance.get(); }
     engine::Text* countdownText() const { return _countdownText.get(); }
+    // The countdown has run out and the interstitial waits for a quiet moment.
+    bool isShowPending() const { return isShowPending_; }
+    bool isPausedForInterstitial() const { return isPausedForAd_; }
 
     void Awake() override;
     void Start() override;
@@ -68,6 +75,10 @@ class AdsManager : public engine::Behaviour {
     void UpdateCountdownText();
     void EndCountdown();
     engine::Routine RetryBannerLoad();
+    void NoteTaps();
+    bool IsQuiet() const;
+    void PauseForInterstitial();
+    void ResumeAfterInterstitial();
 
     void OnBannerLoaded();
     void OnBannerFailed();
@@ -82,6 +93,11 @@ class AdsManager : public engine::Behaviour {
     engine::Ref<engine::Text> _countdownText;
     float _countdownTime = 0.0f;
     bool _isCountingDown = false;
+
+    bool isShowPending_ = false;
+    double lastTapTime_ = -1e9;  // unscaled seconds
+    bool isPausedForAd_ = false;
+    float timeScaleBeforeAd_ = 1.0f;
 
     bool isInstance_ = false;
     // Event tokens of this manager's subscriptions, to remove exactly them again.

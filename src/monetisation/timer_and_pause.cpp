@@ -4,11 +4,17 @@
 
 #include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
+#include "monetisation/ads_manager.hpp"
 
 namespace game {
 
 void TimerAndPause::Update() {
-    if (world().Service<engine::Input>().GetKeyDown(engine::Key::Tab)) OpenPanel();
+    if (!world().Service<engine::Input>().GetKeyDown(engine::Key::Tab)) return;
+    // The interstitial holds the pause itself and gives the time back when it closes; a menu
+    // opened under it would be resumed by that close.
+    AdsManager* ads = AdsManager::Instance(world());
+    if (ads && ads->isPausedForInterstitial()) return;
+    OpenPanel();
 }
 
 void TimerAndPause::OpenPanel() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/ui/text.hpp"
 #include "support/temp_world.hpp"
@@ -129,6 +130,71 @@ TEST_F(AdsManagerTest, NothingAdvancesWhilePaused) {
     ASSERT_TRUE(RunUntil(
         world, [&] { return !ads.isCountingDown(); }, 3));
     EXPECT_TRUE(sdk.interstitialShowing());
+}
+
+TEST_F(AdsManagerTest, GameIsPausedWhileTheInterstitialIsOnScreen) {
+    AdsManager& ads = MakeManager(world);
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return sdk.interstitialShowing(); }, 70));
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+    EXPECT_TRUE(ads.isPausedForInterstitial());
+    double gameTime = world.time().time;
+    float timer = ads.interstitialTimer();
+    // The headless SDK closes it after 5 real seconds; game time stands still meanwhile.
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return !sdk.interstitialShowing(); }, 10));
+    EXPECT_EQ(world.time().time, gameTime);
+    world.Step(kFrame);
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_FALSE(ads.isPausedForInterstitial());
+    EXPECT_GT(world.time().time, gameTime);
+    // The next one is a full interval of game time after the close, not counted under the ad.
+    EXPECT_NEAR(ads.interstitialTimer(), AdsManager::kInterstitialInterval, 2 * kFrame);
+    EXPECT_GT(ads.interstitialTimer(), timer - 1);
+}
+
+TEST_F(AdsManagerTest, TimeScaleChangedUnderTheInterstitialIsKeptWhenItCloses) {
+    AdsManager& ads = MakeManager(world);
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return sdk.interstitialShowing(); }, 70));
+    // The player's own slow motion or pause, set while the ad shows, is theirs to undo.
+    world.time().timeScale = 0.5f;
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return !sdk.interstitialShowing(); }, 10));
+    world.Step(kFrame);
+    EXPECT_FALSE(ads.isPausedForInterstitial());
+    EXPECT_EQ(world.time().timeScale, 0.5f);
+}
+
+TEST_F(AdsManagerTest, DueInterstitialWaitsForAQuietSecondAfterTheLastTap) {
+    AdsManager& ads = MakeManager(world);
+    engine::Input& input = world.Service<engine::Input>();
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return ads.isCountingDown(); }, 70));
+    double countdownStart = world.time().time;
+    // A tap every 0.4 s through the countdown and two seconds beyond it.
+    double lastRelease = 0;
+    int frame = 0;
+    while (world.time().time < countdownStart + 5) {
+        if (frame % 24 == 0) input.SetTouch(1, {200, 200});
+        if (frame % 24 == 6) {
+            input.EndTouch(1);
+            lastRelease = world.time().unscaledTime;
+        }
+        world.Step(kFrame);
+        ++frame;
+        ASSERT_FALSE(sdk.interstitialShowing()) << "at " << world.time().time - countdownStart;
+    }
+    EXPECT_FALSE(ads.isCountingDown());
+    EXPECT_TRUE(ads.isShowPending());
+    EXPECT_FALSE(ads.countdownInstance()->activeSelf());
+
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return sdk.interstitialShowing(); }, 3));
+    double quiet = world.time().unscaledTime - lastRelease;
+    EXPECT_GE(quiet, AdsManager::kQuietAfterTap);
+    EXPECT_LT(quiet, AdsManager::kQuietAfterTap + 4 * kFrame);
+    EXPECT_FALSE(ads.isShowPending());
 }
 
 TEST_F(AdsManagerTest, FailedLoadResetsTheTimerEvenAfterItRanDown) {
