@@ -38,9 +38,9 @@ constexpr Color kCaption{0.85f, 0.9f, 1, 1};
 
 // The balance each stage asks for: what the rebirth into the next stage costs, and for the
 // stages without a reward a figure beyond the last cost.
-const std::vector<float>& RequiredCash() {
-    static const std::vector<float> cash = {1e6f, 3e6f,    12.5e6f, 35e6f, 1e8f,    3.5e8f, 1e9f,
-                                            5e9f, 2.5e10f, 2.5e11f, 1e12f, 2.5e12f, 5e12f,  1e13f};
+const std::vector<double>& RequiredCash() {
+    static const std::vector<double> cash = {1e6, 3e6,    12.5e6, 35e6, 1e8,    3.5e8, 1e9,
+                                             5e9, 2.5e10, 2.5e11, 1e12, 2.5e12, 5e12,  1e13};
     return cash;
 }
 
@@ -58,7 +58,7 @@ void RegisterMemeSprites(World& world) {
 // bonus and weapon that the next rebirth brings.
 void StageTables(World& world, game::TargetPointManager& base) {
     base.reqCash = RequiredCash();
-    for (float cash : base.reqCash) base.txtReqCash.push_back(PriceText(cash, world.locale()));
+    for (double cash : base.reqCash) base.txtReqCash.push_back(PriceText(cash, world.locale()));
     for (const auto& [stage, names] : base.requiredMemes) {
         base.slotCurrent1.push_back(MemeSprite(names.first));
         base.slotCurrent2.push_back(MemeSprite(names.second));

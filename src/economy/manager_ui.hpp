@@ -35,6 +35,11 @@ public:
     static constexpr const char* kMoneyKey = "Money";
     static constexpr const char* kMultiKey = "Multi";
     static constexpr const char* kRebithKey = "Rebith";
+    // The multipliers the game can grant: none before the first rebirth, the last one's after.
+    static constexpr float kLowestMulti = 1;
+    static constexpr float kHighestMulti = 8.5f;
+    // Rebirths that open shop places.
+    static constexpr int kShopRebirths = 11;
 
     // Wallet.
     double currentMoney = 0;

@@ -39,7 +39,7 @@ void ManagerUI::LoadItem() {
 }
 
 void ManagerUI::Load() {
-    numRebith = JsonSaveSystem::GetInt(world(), kRebithKey, 0);
+    numRebith = JsonSaveSystem::GetIntInRange(world(), kRebithKey, 0, 0, kShopRebirths);
     // Widened: twice a huge stored value must not wrap round to a small one.
     const long long opened =
         std::min<long long>(2LL * numRebith, static_cast<long long>(panelBlockSlot.size()));

@@ -1,6 +1,8 @@
 // The wallet: the balance and income multiplier, loaded at start and saved on every change.
 #include "economy/manager_ui.hpp"
 
+#include <limits>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/scene/world.hpp"
@@ -10,8 +12,9 @@
 namespace game {
 
 void ManagerUI::Start() {
-    currentMoney = JsonSaveSystem::GetDouble(world(), kMoneyKey, 100);
-    multiMoneyX = JsonSaveSystem::GetFloat(world(), kMultiKey, 1);
+    // A negative balance or a multiplier that takes money away is no state the game can reach.
+    currentMoney = JsonSaveSystem::GetDoubleInRange(world(), kMoneyKey, 100, 0, std::numeric_limits<double>::max());
+    multiMoneyX = JsonSaveSystem::GetFloatInRange(world(), kMultiKey, 1, kLowestMulti, kHighestMulti);
     LoadCurrentPerson();
     Load();
     LoadItem();

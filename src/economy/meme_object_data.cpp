@@ -1,5 +1,5 @@
-// Reading and writing "memeObjects.json", strictly on read so that a damaged
-// file is recognised as a whole instead of being half-restored.
+// Reading and writing "memeObjects.json": a file that is not of the form is refused whole, a
+// bad record only costs itself.
 #include "economy/meme_object_data.hpp"
 
 #include <charconv>
@@ -64,7 +64,8 @@ std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper) {
     return engine::WriteJson(root);
 }
 
-std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, std::string* error) {
+std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, std::string* error,
+                                                     std::vector<std::string>* dropped) {
     auto fail = [&](std::string why) -> std::optional<MemeObjectDataWrapper> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -77,21 +78,35 @@ std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, st
     if (objects == root.end() || !objects->is_array()) return fail("no \"objects\" array");
 
     MemeObjectDataWrapper wrapper;
+    // One bad record costs only its own meme.
+    auto drop = [&](const std::string& why) {
+        if (dropped) dropped->push_back(why);
+    };
     for (size_t i = 0; i < objects->size(); ++i) {
         const Json& record = (*objects)[i];
         std::string where = "record " + std::to_string(i);
-        if (!record.is_object()) return fail(where + " is not an object");
+        if (!record.is_object()) {
+            drop(where + " is not an object");
+            continue;
+        }
         auto name = record.find("prefabName");
-        if (name == record.end() || !name->is_string())
-            return fail(where + " has no \"prefabName\" text");
+        if (name == record.end() || !name->is_string()) {
+            drop(where + " has no \"prefabName\" text");
+            continue;
+        }
         MemeObjectData d;
         d.prefabName = name->get<std::string>();
+        where += " (\"" + d.prefabName + "\")";
         auto& p = d.position;
         auto& r = d.rotation;
-        if (!ReadVector(record, "position", {{"x", &p.x}, {"y", &p.y}, {"z", &p.z}}))
-            return fail(where + " has a malformed \"position\"");
-        if (!ReadVector(record, "rotation", {{"x", &r.x}, {"y", &r.y}, {"z", &r.z}, {"w", &r.w}}))
-            return fail(where + " has a malformed \"rotation\"");
+        if (!ReadVector(record, "position", {{"x", &p.x}, {"y", &p.y}, {"z", &p.z}})) {
+            drop(where + " has a malformed \"position\"");
+            continue;
+        }
+        if (!ReadVector(record, "rotation", {{"x", &r.x}, {"y", &r.y}, {"z", &r.z}, {"w", &r.w}})) {
+            drop(where + " has a malformed \"rotation\"");
+            continue;
+        }
         wrapper.objects.push_back(std::move(d));
     }
     return wrapper;

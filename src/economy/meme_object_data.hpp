@@ -27,9 +27,10 @@ struct MemeObjectDataWrapper {
 std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper);
 
 // The records of a file of the documented form; otherwise nothing, with the reason in `error`.
-// Unknown members are ignored; a record without "prefabName" (or with a wrong type) makes the
-// file malformed, so a damaged file is never half-restored.
+// Unknown members are ignored; a record without "prefabName" (or with a member of a wrong type)
+// is left out with its reason in `dropped`.
 std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text,
-                                                     std::string* error = nullptr);
+                                                     std::string* error = nullptr,
+                                                     std::vector<std::string>* dropped = nullptr);
 
 }  // namespace game

@@ -55,11 +55,12 @@ void TargetPointManager::Start() {
         return;
     }
     MemeFilePath();
-    int count = JsonSaveSystem::GetInt(world(), "PointsHouse", initialPoints);
-    // A stored count outside 0..8 must not index outside pointsVideo: 8 or more is all bought.
-    numSlot = std::clamp(JsonSaveSystem::GetInt(world(), "NumSlot", 0), 0, kVideoPlaces);
+    int count = JsonSaveSystem::GetIntInRange(world(), "PointsHouse", initialPoints, initialPoints,
+                                              std::max(initialPoints, maxPoints));
+    // Within 0..8 so that it never indexes outside pointsVideo.
+    numSlot = JsonSaveSystem::GetIntInRange(world(), "NumSlot", 0, 0, kVideoPlaces);
     // Read before restoring, because every write of the meme file stores the stage.
-    rebirthStages = JsonSaveSystem::GetInt(world(), "Rebirth", 0);
+    rebirthStages = JsonSaveSystem::GetIntInRange(world(), "Rebirth", 0, 0, kLastStage);
     InitializePoints(count);
     LoadMemeObjects();
     PointMoveVideo();
@@ -152,7 +153,7 @@ void TargetPointManager::OccupyPoint(engine::Transform* point,
     }
     if (Contains(objectsMeme, occupyingObject)) return;
     objectsMeme.emplace_back(occupyingObject);
-    if (isPlayerHouse()) SaveMemeObjects();
+    if (isPlayerHouse() && !restoring_) SaveMemeObjects();
 }
 
 void TargetPointManager::ReleasePoint(engine::Transform* point) {

@@ -40,6 +40,8 @@ class TargetPointManager : public engine::Behaviour {
     using SlotKey = engine::Handle;
 
     static constexpr int kVideoPlaces = 8;
+    // The stage after the last rebirth.
+    static constexpr int kLastStage = 13;
     static constexpr const char* kMemeFileName = "memeObjects.json";
 
     // Configuration.
@@ -66,7 +68,8 @@ class TargetPointManager : public engine::Behaviour {
     int rebirthStages = 0;
     bool isRebirth = false;
     std::map<int, std::pair<std::string, std::string>> requiredMemes = DefaultRequiredMemes();
-    std::vector<float> reqCash;
+    // Double, so that large balances are compared exactly (a float is off by thousands).
+    std::vector<double> reqCash;
     std::vector<std::string> txtReqCash;
     engine::Ref<engine::Slider> sliderCash;
     engine::Ref<engine::GameObject> doneImage1, doneImage2;
@@ -137,6 +140,8 @@ class TargetPointManager : public engine::Behaviour {
     bool Invoke(std::string_view operation) override;
 
   private:
+    // True while the saved memes are being seated: their seating writes nothing.
+    bool restoring_ = false;
     void OnRewardedSlot(bool success);
     void AddActiveSlot(engine::Transform& slot);
     // Clones `tmpl` seated on `slot` as this house's meme.

@@ -1,5 +1,5 @@
 // The player's house and its file: "memeObjects.json" written atomically after every change,
-// re-seated at start, a damaged file kept aside, and the reset of both save files.
+// re-seated at start with one write at most, damaged parts kept aside, and the reset.
 #include <filesystem>
 
 #include "economy/target_point_manager.hpp"
@@ -37,15 +37,18 @@ void TargetPointManager::SaveMemeObjects() {
 
 void TargetPointManager::LoadMemeObjects() {
     const std::string& path = MemeFilePath();
-    if (path.empty() || !engine::FileExists(path)) return;
+    if (path.empty() || !engine::PathExists(path)) return;
     engine::FileResult read = engine::ReadFile(path);
     std::string problem = read.message;
+    std::vector<std::string> dropped;
     std::optional<MemeObjectDataWrapper> wrapper;
-    if (read.ok) wrapper = ReadMemeObjects(read.value, &problem);
+    if (read.ok) wrapper = ReadMemeObjects(read.value, &problem, &dropped);
     if (!wrapper) {
         MoveMemeFileAside(problem);
         return;
     }
+    // Seating writes nothing: a kill half-way through must find the whole file still there.
+    restoring_ = true;
     for (const MemeObjectData& record : wrapper->objects) {
         const engine::Template* found = nullptr;
         for (const engine::Template& tmpl : memeTemplates) {
@@ -56,11 +59,25 @@ void TargetPointManager::LoadMemeObjects() {
                 break;
             }
         }
-        if (!found) continue;
+        if (!found) {
+            dropped.push_back("no meme template \"" + record.prefabName + "\"");
+            continue;
+        }
         engine::Transform* slot = GetFreePoint(nullptr);
-        if (!slot) continue;
+        if (!slot) {
+            dropped.push_back("no free slot for \"" + record.prefabName + "\"");
+            continue;
+        }
         SeatClone(*found, *slot);
     }
+    restoring_ = false;
+    if (dropped.empty()) return;
+    // What the restore left out stays in a copy of the file as it was.
+    engine::FileResult kept = engine::KeepCopy(path, read.value);
+    const std::string where = kept.ok ? "kept in " + kept.value : kept.message;
+    for (const std::string& why : dropped)
+        world().log().Error("Meme file " + path + ": " + why + "; dropped (" + where + ")");
+    SaveMemeObjects();
 }
 
 void TargetPointManager::MoveMemeFileAside(const std::string& reason) {

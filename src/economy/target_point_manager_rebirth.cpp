@@ -57,7 +57,7 @@ void TargetPointManager::MemeSearch() {
     if (engine::GameObject* tick = doneImage1.get()) tick->SetActive(a);
     if (engine::GameObject* tick = doneImage2.get()) tick->SetActive(b);
 
-    const float* req = AtStage(reqCash, rebirthStages);
+    const double* req = AtStage(reqCash, rebirthStages);
     ManagerUI* wallet = _ManagerUI.get();
     if (!req || !wallet) {
         // A requirement the scene did not configure is never met.
@@ -73,8 +73,8 @@ void TargetPointManager::MemeSearch() {
 void TargetPointManager::DisplayRebith() {
     const int stage = rebirthStages;
     engine::Slider* slider = sliderCash.get();
-    const float* req = AtStage(reqCash, stage);
-    if (slider && req) slider->maxValue = *req;
+    const double* req = AtStage(reqCash, stage);
+    if (slider && req) slider->maxValue = static_cast<float>(*req);
     const RebirthPanelRow* row = RebirthPanelRowOf(stage);
     if (!row) return;
 
@@ -133,7 +133,7 @@ void TargetPointManager::Rebirth() {
 
     rebirthStages += 1;
     if (engine::Slider* slider = sliderCash.get())
-        if (const float* req = AtStage(reqCash, rebirthStages)) slider->maxValue = *req;
+        if (const double* req = AtStage(reqCash, rebirthStages)) slider->maxValue = static_cast<float>(*req);
     isRebirth = false;
     DropRebith();
     SaveMemeObjects();

@@ -2,6 +2,10 @@
 // that cannot be read as a store is kept aside rather than overwritten.
 #include "persistence/json_save_system.hpp"
 
+#include <cmath>
+#include <type_traits>
+
+#include "engine/core/numbers.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/world.hpp"
 
@@ -47,6 +51,39 @@ std::string JsonSaveSystem::GetString(engine::World& world, const std::string& k
     return GetValue(world, key, defaultValue);
 }
 
+int JsonSaveSystem::GetIntInRange(engine::World& world, const std::string& key, int defaultValue, int minValue,
+                                  int maxValue) {
+    return GetInRange(world, key, defaultValue, minValue, maxValue);
+}
+float JsonSaveSystem::GetFloatInRange(engine::World& world, const std::string& key, float defaultValue,
+                                      float minValue, float maxValue) {
+    return GetInRange(world, key, defaultValue, minValue, maxValue);
+}
+double JsonSaveSystem::GetDoubleInRange(engine::World& world, const std::string& key, double defaultValue,
+                                        double minValue, double maxValue) {
+    return GetInRange(world, key, defaultValue, minValue, maxValue);
+}
+
+template <class T>
+T JsonSaveSystem::GetInRange(engine::World& world, const std::string& key, T defaultValue, T minValue, T maxValue) {
+    const T stored = GetValue(world, key, defaultValue);
+    auto text = [](T v) {
+        if constexpr (std::is_same_v<T, int>) return engine::FormatInt(v);
+        else return engine::FormatGeneral(v);
+    };
+    if constexpr (!std::is_same_v<T, int>) {
+        if (!std::isfinite(stored)) {
+            world.log().Warning("Save value \"" + key + "\" is not a finite number; using " + text(defaultValue));
+            return defaultValue;
+        }
+    }
+    if (stored >= minValue && stored <= maxValue) return stored;
+    const T clamped = stored < minValue ? minValue : maxValue;
+    world.log().Warning("Save value \"" + key + "\" = " + text(stored) + " is outside " + text(minValue) + " to " +
+                        text(maxValue) + "; using " + text(clamped));
+    return clamped;
+}
+
 bool JsonSaveSystem::HasKey(engine::World& world, const std::string& key) {
     return Instance(world).saveData.Contains(key);
 }
@@ -69,6 +106,18 @@ void JsonSaveSystem::SaveNow(engine::World& world) { Save(Instance(world)); }
 
 void JsonSaveSystem::SetValue(engine::World& world, const std::string& key, SaveValue value) {
     State& state = Instance(world);
+    // The reader refuses "inf" and "nan", so storing one would lose the key at the next start:
+    // the last finite value stays instead.
+    const bool finite = std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>) return std::isfinite(v);
+            else return true;
+        },
+        value);
+    if (!finite) {
+        world.log().Error("Save value \"" + key + "\" not stored: it is not a finite number");
+        return;
+    }
     state.saveData.Set(key, std::move(value));
     Save(state);
 }
@@ -89,13 +138,20 @@ void JsonSaveSystem::Save(State& state) {
 
 void JsonSaveSystem::Load(State& state) {
     state.saveData = SaveData();
-    if (state.savePath.empty() || !engine::FileExists(state.savePath)) return;
+    if (state.savePath.empty() || !engine::PathExists(state.savePath)) return;
     engine::FileResult read = engine::ReadFile(state.savePath);
     std::string problem;
+    std::vector<std::string> dropped;
     std::optional<SerializationWrapper> wrapper;
-    if (read.ok) wrapper = SerializationWrapper::FromJson(read.value, problem);
+    if (read.ok) wrapper = SerializationWrapper::FromJson(read.value, problem, &dropped);
     else problem = read.message;
     if (wrapper) {
+        if (!dropped.empty()) {
+            engine::FileResult kept = engine::KeepCopy(state.savePath, read.value);
+            const std::string where = kept.ok ? "kept in " + kept.value : kept.message;
+            for (const std::string& why : dropped)
+                state.world.log().Error("Save file " + state.savePath + ": " + why + "; dropped (" + where + ")");
+        }
         state.saveData = wrapper->ToDictionary(state.world);
         return;
     }

@@ -30,6 +30,15 @@ public:
     static bool GetBool(engine::World& world, const std::string& key, bool defaultValue);
     static std::string GetString(engine::World& world, const std::string& key, const std::string& defaultValue);
 
+    // The stored value brought into [minValue, maxValue]; a value outside is logged with its
+    // key and clamped, a stored number that is not finite gives the default.
+    static int GetIntInRange(engine::World& world, const std::string& key, int defaultValue, int minValue,
+                             int maxValue);
+    static float GetFloatInRange(engine::World& world, const std::string& key, float defaultValue, float minValue,
+                                 float maxValue);
+    static double GetDoubleInRange(engine::World& world, const std::string& key, double defaultValue,
+                                   double minValue, double maxValue);
+
     static bool HasKey(engine::World& world, const std::string& key);
     // Writes only when something was removed.
     static void DeleteKey(engine::World& world, const std::string& key);
@@ -61,7 +70,9 @@ public:
         // Indented JSON, members in the order key, value, type.
         std::string ToJson() const;
         // The image of a file of the documented form, or nothing with the problem in `error`.
-        static std::optional<SerializationWrapper> FromJson(const std::string& text, std::string& error);
+        // Items that are not of the form are left out, each with its reason in `dropped`.
+        static std::optional<SerializationWrapper> FromJson(const std::string& text, std::string& error,
+                                                            std::vector<std::string>* dropped = nullptr);
     };
 
     // Per-World state, made (and loaded) by the first operation on that World.
@@ -78,6 +89,8 @@ private:
     static void SetValue(engine::World& world, const std::string& key, SaveValue value);
     template <class T>
     static T GetValue(engine::World& world, const std::string& key, const T& defaultValue);
+    template <class T>
+    static T GetInRange(engine::World& world, const std::string& key, T defaultValue, T minValue, T maxValue);
     static void Save(State& state);
     static void Load(State& state);
 };

@@ -97,7 +97,8 @@ std::string Wrapper::ToJson() const {
     return engine::WriteJson(root);
 }
 
-std::optional<Wrapper> Wrapper::FromJson(const std::string& text, std::string& error) {
+std::optional<Wrapper> Wrapper::FromJson(const std::string& text, std::string& error,
+                                         std::vector<std::string>* dropped) {
     engine::JsonResult parsed = engine::ParseJson(text);
     if (!parsed.ok) {
         error = text.empty() ? "the file is empty" : "not JSON: " + parsed.message;
@@ -114,31 +115,35 @@ std::optional<Wrapper> Wrapper::FromJson(const std::string& text, std::string& e
         return std::nullopt;
     }
     Wrapper wrapper;
+    // One bad item costs only itself: the player keeps the rest of the progress.
+    auto drop = [&](size_t i, const std::string& why) {
+        if (dropped) dropped->push_back("item " + std::to_string(i) + " " + why);
+    };
     for (size_t i = 0; i < items->size(); ++i) {
         const engine::Json& item = (*items)[i];
-        const std::string where = "item " + std::to_string(i);
         KeyValuePair pair;
         if (!item.is_object()) {
-            error = where + " is not an object";
-            return std::nullopt;
+            drop(i, "is not an object");
+            continue;
         }
         auto key = item.find("key");
         if (key == item.end()) {
-            error = where + " has no \"key\"";
-            return std::nullopt;
+            drop(i, "has no \"key\"");
+            continue;
         }
         if (!key->is_string()) {
-            error = where + " has a \"key\" that is not a string";
-            return std::nullopt;
+            drop(i, "has a \"key\" that is not a string");
+            continue;
         }
         pair.key = key->get<std::string>();
+        bool ok = true;
         for (auto [name, out] : {std::pair{"value", &pair.value}, std::pair{"type", &pair.type}}) {
-            if (!ReadText(item, name, *out)) {
-                error = where + " has a \"" + name + "\" that is not a string";
-                return std::nullopt;
+            if (ok && !ReadText(item, name, *out)) {
+                drop(i, "(\"" + pair.key + "\") has a \"" + name + "\" that is not a string");
+                ok = false;
             }
         }
-        wrapper.items.push_back(std::move(pair));
+        if (ok) wrapper.items.push_back(std::move(pair));
     }
     return wrapper;
 }

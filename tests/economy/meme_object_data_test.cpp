@@ -62,16 +62,36 @@ TEST(MemeObjectData, RefusesTextsNotOfTheDocumentedForm) {
         "[]",
         "{}",
         R"({"objects":{}})",
-        R"({"objects":[3]})",
-        R"({"objects":[{"position":{"x":1}}]})",
-        R"({"objects":[{"prefabName":7}]})",
-        R"({"objects":[{"prefabName":"Tung","position":[1,2,3]}]})",
-        R"({"objects":[{"prefabName":"Tung","rotation":{"w":"1"}}]})",
     };
     for (const char* text : cases) {
         std::string why;
         EXPECT_FALSE(ReadMemeObjects(text, &why)) << text;
         EXPECT_FALSE(why.empty()) << text;
+    }
+}
+
+TEST(MemeObjectData, ABadRecordIsLeftOutWithItsReasonAndTheOthersAreKept) {
+    const struct {
+        const char* bad;
+        const char* reason;
+    } rows[] = {
+        {"3", "record 1 is not an object"},
+        {R"({"position":{"x":1}})", "record 1 has no \"prefabName\""},
+        {R"({"prefabName":7})", "record 1 has no \"prefabName\""},
+        {R"({"prefabName":"Brr","position":[1,2,3]})", "record 1 (\"Brr\") has a malformed \"position\""},
+        {R"({"prefabName":"Brr","rotation":{"w":"1"}})", "record 1 (\"Brr\") has a malformed \"rotation\""},
+    };
+    for (const auto& row : rows) {
+        const std::string text =
+            std::string(R"({"objects":[{"prefabName":"Tung"},)") + row.bad + R"(,{"prefabName":"Boneca"}]})";
+        std::vector<std::string> dropped;
+        auto r = ReadMemeObjects(text, nullptr, &dropped);
+        ASSERT_TRUE(r) << text;
+        ASSERT_EQ(r->objects.size(), 2u) << text;
+        EXPECT_EQ(r->objects[0].prefabName, "Tung");
+        EXPECT_EQ(r->objects[1].prefabName, "Boneca");
+        ASSERT_EQ(dropped.size(), 1u) << text;
+        EXPECT_NE(dropped[0].find(row.reason), std::string::npos) << dropped[0];
     }
 }
 

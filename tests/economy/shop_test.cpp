@@ -102,15 +102,17 @@ TEST(ShopStart, StoredValuesOutsideTheControlsAreSkipped) {
 }
 
 TEST(ShopStart, EachRebirthRewardedOpensTwoPlaces) {
+    // Values beyond the eleven rewarded rebirths are clamped.
     const struct {
         int rebith;
         int opened;
-    } rows[] = {{0, 0}, {1, 2}, {3, 6}, {10, 20}, {11, 22}, {20, 22}, {-1, 0}, {INT_MAX, 22}};
+        int kept;
+    } rows[] = {{0, 0, 0}, {1, 2, 1}, {3, 6, 3}, {10, 20, 10}, {11, 22, 11}, {20, 22, 11}, {-1, 0, 0}, {INT_MAX, 22, 11}};
     for (const auto& row : rows) {
         TempWorld t;
         if (row.rebith != 0) JsonSaveSystem::SetInt(t.world, "Rebith", row.rebith);
         Scene s(t.world);
-        EXPECT_EQ(s.ui->numRebith, row.rebith);
+        EXPECT_EQ(s.ui->numRebith, row.kept);
         for (int i = 0; i < shop::kItems; ++i)
             EXPECT_EQ(s.Active(s.covers[static_cast<size_t>(i)]), i >= row.opened)
                 << "Rebith " << row.rebith << ", cover " << i;

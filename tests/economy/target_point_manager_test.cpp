@@ -16,6 +16,7 @@
 #include "persistence/json_save_system.hpp"
 #include "support/house_fixture.hpp"
 #include "support/temp_world.hpp"
+#include "support/write_failure.hpp"
 
 namespace game {
 namespace {
@@ -212,10 +213,8 @@ TEST_F(PlayerBase, SavedMemesAreRestoredOntoTheFirstSlotsInFileOrder) {
     EXPECT_FALSE(base->IsOccupied(base.slot(3)));
     EXPECT_EQ(base->memesObj, (std::vector<std::string>{"Boneca", "Tung", "Brr"}));
     EXPECT_EQ(base->rebirthStages, 4);
-    // The file was rewritten with the slots' positions; the stage was kept.
-    EXPECT_EQ(FileNames(tw.dir), (std::vector<std::string>{"Boneca", "Tung", "Brr"}));
-    auto records = ReadMemeObjects(ReadText(MemeFile(tw.dir)));
-    EXPECT_EQ(records->objects[2].position.x, base.slot(2)->position().x);
+    // Nothing changed, so nothing was written; the stage was kept.
+    EXPECT_EQ(ReadText(MemeFile(tw.dir)), FileOf({"Boneca", "Tung", "Brr"}));
     EXPECT_EQ(JsonSaveSystem::GetInt(world, "Rebirth", -1), 4);
 }
 
@@ -232,11 +231,58 @@ TEST_F(PlayerBase, RecordsThatFindNoTemplateOrNoSlotAreDropped) {
     EXPECT_EQ(FileNames(tw.dir),
               (std::vector<std::string>{"Tung", "Brr", "Boneca", "Tung", "Brr"}));
     EXPECT_EQ(base->GetFreePoint(nullptr), nullptr);
+    // Each drop is told, and the file as it was is kept.
+    EXPECT_TRUE(LogHas(world, engine::LogLevel::Error, "no meme template \"Ghost\"; dropped"));
+    EXPECT_TRUE(LogHas(world, engine::LogLevel::Error, "no free slot for \"Boneca\"; dropped"));
+    EXPECT_EQ(ReadText(MemeFile(tw.dir) + ".corrupt"),
+              FileOf({"Tung", "Ghost", "Brr", "Boneca", "Tung", "Brr", "Boneca"}));
+}
+
+TEST_F(PlayerBase, NonsenseSlotCountsAndStagesAreClamped) {
+    const struct {
+        int pointsHouse, rebirth;
+        int active, stage;
+    } rows[] = {{-7, 2147483647, 5, 13}, {40, -2, 13, 0}, {7, 6, 7, 6}};
+    for (const auto& row : rows) {
+        TempWorld fresh;
+        JsonSaveSystem::SetInt(fresh.world, "PointsHouse", row.pointsHouse);
+        JsonSaveSystem::SetInt(fresh.world, "Rebirth", row.rebirth);
+        Base base = StartPlayerHouse(fresh.world);
+        EXPECT_EQ(base->activeCount(), row.active) << row.pointsHouse;
+        EXPECT_EQ(base->rebirthStages, row.stage) << row.rebirth;
+        const bool clamped = row.pointsHouse != row.active;
+        EXPECT_EQ(LogHas(fresh.world, engine::LogLevel::Warning, "\"PointsHouse\""), clamped);
+    }
+}
+
+TEST_F(PlayerBase, OneBadRecordIsDroppedAndTheRestAreSeated) {
+    const std::string text =
+        R"({"objects":[{"prefabName":"Tung"},{"prefabName":"Brr","position":"here"},{"prefabName":"Boneca"}]})";
+    WriteText(MemeFile(tw.dir), text);
+    Base base = StartPlayerHouse(world);
+    EXPECT_EQ(UnitOn(base, 0)->nameMeme, "Tung");
+    EXPECT_EQ(UnitOn(base, 1)->nameMeme, "Boneca");
+    EXPECT_EQ(UnitOn(base, 2), nullptr);
+    EXPECT_TRUE(LogHas(world, engine::LogLevel::Error, "record 1 (\"Brr\") has a malformed \"position\"; dropped"));
+    EXPECT_EQ(ReadText(MemeFile(tw.dir) + ".corrupt"), text);
+    EXPECT_EQ(FileNames(tw.dir), (std::vector<std::string>{"Tung", "Boneca"}));
+}
+
+TEST_F(PlayerBase, RestoringWritesNothingUntilEveryMemeIsSeated) {
+    WriteText(MemeFile(tw.dir), FileOf({"Tung", "Boneca", "Brr", "Tung"}));
+    // Any write while seating would be caught here: the folder takes no new files.
+    Base base;
+    {
+        FailingWrites full;
+        base = StartPlayerHouse(world);
+    }
+    EXPECT_EQ(base->objectsMeme.size(), 4u);
+    EXPECT_TRUE(world.log().Entries().empty());
+    EXPECT_EQ(ReadText(MemeFile(tw.dir)), FileOf({"Tung", "Boneca", "Brr", "Tung"}));
 }
 
 TEST_F(PlayerBase, DamagedMemeFileIsKeptAsideAndTheBaseStartsEmpty) {
-    const char* damaged[] = {"", "{\"objects\":[{\"prefabName\":\"Tung\"", "[1,2]",
-                             "{\"objects\":[{}]}"};
+    const char* damaged[] = {"", "{\"objects\":[{\"prefabName\":\"Tung\"", "[1,2]", "{\"objects\":3}"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         TempWorld fresh;

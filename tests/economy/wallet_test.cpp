@@ -161,6 +161,35 @@ TEST(WalletStart, AMoneyValueOfAnotherTypeReadsAsTheDefault) {
     EXPECT_EQ(w.wallet->currentMoney, 100);
 }
 
+TEST(WalletStart, NonsenseBalancesAndMultipliersAreClampedWithTheKeyNamed) {
+    const struct {
+        double money;
+        float multi;
+        double shownMoney;
+        float shownMulti;
+        size_t warnings;
+    } rows[] = {
+        {-5, -3, 0, 1, 2},
+        {250, 40, 250, 8.5f, 1},
+        {1e6, 0.5f, 1e6, 1, 1},
+        {42, 8.5f, 42, 8.5f, 0},
+    };
+    for (const auto& row : rows) {
+        Wallet w;
+        JsonSaveSystem::SetDouble(w.world(), "Money", row.money);
+        JsonSaveSystem::SetFloat(w.world(), "Multi", row.multi);
+        w.Build();
+        EXPECT_EQ(w.wallet->currentMoney, row.shownMoney) << row.money;
+        EXPECT_EQ(w.wallet->multiMoneyX, row.shownMulti) << row.multi;
+        size_t warnings = 0;
+        for (const auto& e : w.world().log().Entries())
+            if (e.level == engine::LogLevel::Warning && (e.text.find("\"Money\"") != std::string::npos ||
+                                                         e.text.find("\"Multi\"") != std::string::npos))
+                ++warnings;
+        EXPECT_EQ(warnings, row.warnings) << row.money << " " << row.multi;
+    }
+}
+
 TEST(WalletChanges, TheMultiplierAppliesToIncomeButNotToSpending) {
     Wallet w;
     JsonSaveSystem::SetFloat(w.world(), "Multi", 2);

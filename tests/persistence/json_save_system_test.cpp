@@ -9,6 +9,7 @@
 
 #include "engine/platform/files.hpp"
 #include "support/temp_world.hpp"
+#include "support/write_failure.hpp"
 
 using engine::LogLevel;
 using game::JsonSaveSystem;
@@ -287,14 +288,6 @@ TEST(SaveStoreRecovery, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"[]", "not a JSON object"},
         {"{}", "no \"items\" array"},
         {"{\"items\": {}}", "no \"items\" array"},
-        {"{\"items\": [7]}", "item 0 is not an object"},
-        {"{\"items\": [{\"value\": \"1\", \"type\": \"System.Int32\"}]}", "item 0 has no \"key\""},
-        {"{\"items\": [{\"key\": 1, \"value\": \"1\", \"type\": \"System.Int32\"}]}", "\"key\" that is not a string"},
-        {"{\"items\": [{\"key\": \"Money\", \"value\": 100, \"type\": \"System.Double\"}]}",
-         "\"value\" that is not a string"},
-        {"{\"items\": [{\"key\": \"a\", \"value\": \"1\", \"type\": \"System.Int32\"}, {\"key\": \"b\", \"value\": \"2\", "
-         "\"type\": null}]}",
-         "item 1 has a \"type\" that is not a string"},
     };
     for (const auto& row : rows) {
         TempWorld t;
@@ -316,6 +309,95 @@ TEST(SaveStoreRecovery, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST(SaveStoreRecovery, ABadItemIsDroppedAloneAndKeptInACopy) {
+    const struct {
+        const char* bad;
+        const char* problem;
+    } rows[] = {
+        {"7", "item 1 is not an object"},
+        {"{\"value\": \"1\", \"type\": \"System.Int32\"}", "item 1 has no \"key\""},
+        {"{\"key\": 1, \"value\": \"1\", \"type\": \"System.Int32\"}", "item 1 has a \"key\" that is not a string"},
+        {"{\"key\": \"Money\", \"value\": 100, \"type\": \"System.Double\"}",
+         "item 1 (\"Money\") has a \"value\" that is not a string"},
+        {"{\"key\": \"Money\", \"value\": \"2\", \"type\": null}", "item 1 (\"Money\") has a \"type\" that is not a string"},
+    };
+    for (const auto& row : rows) {
+        TempWorld t;
+        const std::string path = t.dir + "/save.json";
+        const std::string text = std::string("{\"items\": [{\"key\": \"NumSlot\", \"value\": \"3\", \"type\": \"System.Int32\"}, ") +
+                                 row.bad + ", {\"key\": \"Multi\", \"value\": \"2.5\", \"type\": \"System.Single\"}]}";
+        engine::WriteFileAtomic(path, text);
+        EXPECT_EQ(JsonSaveSystem::GetInt(t.world, "NumSlot", 0), 3) << row.bad;
+        EXPECT_EQ(JsonSaveSystem::GetFloat(t.world, "Multi", 1), 2.5f) << row.bad;
+        EXPECT_EQ(JsonSaveSystem::GetDouble(t.world, "Money", 100), 100) << row.bad;
+        ASSERT_EQ(t.world.log().Entries().size(), 1u) << row.bad;
+        const engine::LogEntry& e = t.world.log().Entries()[0];
+        EXPECT_EQ(e.level, LogLevel::Error);
+        EXPECT_NE(e.text.find(row.problem), std::string::npos) << e.text;
+        EXPECT_NE(e.text.find("kept in " + path + ".corrupt"), std::string::npos) << e.text;
+        // The original stays in use until the next write and whole in the copy.
+        EXPECT_EQ(engine::ReadFile(path).value, text);
+        EXPECT_EQ(engine::ReadFile(path + ".corrupt").value, text);
+    }
+}
+
+TEST(SaveStoreRecovery, AFolderInPlaceOfTheFileIsReportedAndMovedAside) {
+    TempWorld t;
+    const std::string path = t.dir + "/save.json";
+    fs::create_directory(path);
+    EXPECT_EQ(JsonSaveSystem::GetDouble(t.world, "Money", 100), 100);
+    ASSERT_EQ(t.world.log().Entries().size(), 1u);
+    EXPECT_NE(t.world.log().Entries()[0].text.find(path), std::string::npos);
+    JsonSaveSystem::SetDouble(t.world, "Money", 50);
+    EXPECT_TRUE(engine::FileExists(path));
+}
+
+TEST(SaveStoreRanges, OutOfRangeValuesAreClampedWithTheirKeyNamed) {
+    const struct {
+        const char* type;
+        const char* stored;
+        double expected;
+        const char* logged;  // empty: no log line
+    } rows[] = {
+        {"System.Int32", "-7", 0, "\"K\" = -7 is outside 0 to 13; using 0"},
+        {"System.Int32", "2147483647", 13, "\"K\" = 2147483647 is outside 0 to 13; using 13"},
+        {"System.Int32", "13", 13, ""},
+        {"System.Double", "-5", 0, "\"K\" = -5 is outside 0 to 13; using 0"},
+        {"System.Double", "1E+300", 13, "using 13"},
+        {"System.Single", "-3", 0, "\"K\" = -3 is outside 0 to 13; using 0"},
+        {"System.Single", "0.5", 0.5, ""},
+    };
+    for (const auto& row : rows) {
+        TempWorld t;
+        engine::WriteFileAtomic(t.dir + "/save.json", std::string("{\"items\": [{\"key\": \"K\", \"value\": \"") +
+                                                          row.stored + "\", \"type\": \"" + row.type + "\"}]}");
+        double got = 0;
+        if (std::string(row.type) == "System.Int32") got = JsonSaveSystem::GetIntInRange(t.world, "K", 4, 0, 13);
+        if (std::string(row.type) == "System.Double") got = JsonSaveSystem::GetDoubleInRange(t.world, "K", 4, 0, 13);
+        if (std::string(row.type) == "System.Single") got = JsonSaveSystem::GetFloatInRange(t.world, "K", 4, 0, 13);
+        EXPECT_EQ(got, row.expected) << row.stored;
+        const auto& log = t.world.log().Entries();
+        if (*row.logged == 0) {
+            EXPECT_TRUE(log.empty()) << row.stored;
+        } else {
+            ASSERT_EQ(log.size(), 1u) << row.stored;
+            EXPECT_EQ(log[0].level, LogLevel::Warning);
+            EXPECT_NE(log[0].text.find(row.logged), std::string::npos) << log[0].text;
+        }
+    }
+}
+
+TEST_F(SaveStore, ANonFiniteNumberIsNeverStored) {
+    JsonSaveSystem::SetDouble(w, "Money", 250);
+    JsonSaveSystem::SetDouble(w, "Money", INFINITY);
+    JsonSaveSystem::SetFloat(w, "Multi", NAN);
+    EXPECT_EQ(JsonSaveSystem::GetDouble(w, "Money", 0), 250);
+    EXPECT_FALSE(JsonSaveSystem::HasKey(w, "Multi"));
+    EXPECT_EQ(FileText().find("nf"), std::string::npos);
+    EXPECT_EQ(FileText().find("NaN"), std::string::npos);
+    EXPECT_EQ(Log().size(), 2u);
+}
+
 TEST(SaveStoreRecovery, AnEarlierKeptCopyIsNeverOverwritten) {
     TempDir dir;
     const std::string path = dir.path() + "/save.json";
@@ -335,16 +417,16 @@ TEST(SaveStoreRecovery, AnEarlierKeptCopyIsNeverOverwritten) {
 TEST_F(SaveStore, AFailedWriteKeepsTheOldFileAndTheGameRunning) {
     JsonSaveSystem::SetDouble(w, "Money", 100);
     const std::string before = FileText();
-    // The write's temporary cannot be made: the folder is as good as read-only, also for root.
-    fs::create_directory(SavePath() + ".tmp");
-    JsonSaveSystem::SetDouble(w, "Money", 40);
+    {
+        FailingWrites full;
+        JsonSaveSystem::SetDouble(w, "Money", 40);
+    }
     EXPECT_EQ(FileText(), before);
     ASSERT_EQ(Log().size(), 1u);
     EXPECT_EQ(Log()[0].level, LogLevel::Error);
     EXPECT_NE(Log()[0].text.find(SavePath()), std::string::npos) << Log()[0].text;
     EXPECT_EQ(JsonSaveSystem::GetDouble(w, "Money", 0), 40);
-    // Once the folder takes writes again, the next change saves everything.
-    fs::remove(SavePath() + ".tmp");
+    // Once the disk takes writes again, the next change saves everything.
     JsonSaveSystem::SetInt(w, "NumSlot", 1);
     EXPECT_NE(FileText().find("\"40\""), std::string::npos);
     EXPECT_EQ(fs::directory_iterator(t.dir)->path().filename(), "save.json");

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -47,6 +48,32 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// Unique per process and per write, so two games on one folder (or a writer thread and the
+// main thread) never write into each other's temporary.
+std::string TempNameFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+}
+
+// `text` in a fresh, synced temporary next to `path`, named in `temp`; none is left on failure.
+FileResult WriteTemp(const std::string& path, const std::string& text, std::string& temp) {
+    temp = TempNameFor(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("Cannot write", temp, errno);
+    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return Fail("Cannot write", temp, error);
+    }
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return Fail("Cannot write", temp, error);
+    }
+    return Ok();
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -54,9 +81,19 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 FileResult ReadFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail("Cannot open", path, errno);
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Fail("Cannot read", path, EISDIR);
+    }
     std::string text;
     char buf[16384];
     for (;;) {
@@ -75,22 +112,8 @@ FileResult ReadFile(const std::string& path) {
 }
 
 FileResult WriteFileAtomic(const std::string& path, const std::string& text) {
-    // A fixed name next to the target: a crash leaves at most this one stale file, which the
-    // next write truncates.
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("Cannot write", temp, errno);
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Fail("Cannot write", temp, error);
-    }
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return Fail("Cannot write", temp, error);
-    }
+    std::string temp;
+    if (FileResult made = WriteTemp(path, text, temp); !made.ok) return made;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.c_str());
@@ -102,6 +125,7 @@ FileResult WriteFileAtomic(const std::string& path, const std::string& text) {
 
 FileResult DeleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Fail("Cannot delete", path, errno);
+    SyncFolder(FolderOf(path));
     return Ok();
 }
 
@@ -110,6 +134,24 @@ FileResult KeepAside(const std::string& path) {
     for (int n = 1; ::access(target.c_str(), F_OK) == 0; ++n) target = path + ".corrupt." + std::to_string(n);
     // Only the main thread touches the data folder, so the free name stays free until here.
     if (::rename(path.c_str(), target.c_str()) != 0) return Fail("Cannot move aside", path, errno);
+    SyncFolder(FolderOf(path));
+    return Ok(target);
+}
+
+FileResult KeepCopy(const std::string& path, const std::string& text) {
+    std::string temp;
+    if (FileResult made = WriteTemp(path, text, temp); !made.ok) return made;
+    // link() never replaces an existing name, so an earlier kept copy survives even a race.
+    std::string target = path + ".corrupt";
+    for (int n = 1; ::link(temp.c_str(), target.c_str()) != 0; ++n) {
+        if (errno != EEXIST || n > 1000) {
+            int error = errno;
+            ::unlink(temp.c_str());
+            return Fail("Cannot keep a copy of", path, error);
+        }
+        target = path + ".corrupt." + std::to_string(n);
+    }
+    ::unlink(temp.c_str());
     SyncFolder(FolderOf(path));
     return Ok(target);
 }

@@ -9,9 +9,12 @@ namespace engine {
 
 // True for a regular file (or a link to one).
 bool FileExists(const std::string& path);
-// The whole file as text in `value`.
+// True for anything at the path, a folder included: a folder in place of a save is a problem
+// worth telling, not a missing file.
+bool PathExists(const std::string& path);
+// The whole file as text in `value`; a folder fails.
 FileResult ReadFile(const std::string& path);
-// Writes `path` + ".tmp" in the same folder, syncs it, renames it over `path` and syncs the
+// Writes a temporary next to `path`, unique to this process and write, syncs it, renames it over `path` and syncs the
 // folder. On failure the old file is untouched and no temporary is left behind.
 FileResult WriteFileAtomic(const std::string& path, const std::string& text);
 // Removing a file that does not exist succeeds.
@@ -19,5 +22,8 @@ FileResult DeleteFile(const std::string& path);
 // Moves a damaged file out of the way as `path` + ".corrupt", or ".corrupt.1", ".corrupt.2"...
 // whichever is free, so an earlier kept copy is never overwritten. `value` is the new path.
 FileResult KeepAside(const std::string& path);
+// Writes `text` as a new ".corrupt" (or ".corrupt.N") copy beside `path`, leaving `path` as it
+// is: the damaged parts of a file are kept while the rest of it goes on being used.
+FileResult KeepCopy(const std::string& path, const std::string& text);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "support/temp_world.hpp"
+#include "support/write_failure.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -44,13 +45,13 @@ TEST(Files, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     TempDir tmp;
     const std::string path = tmp.path() + "/save.json";
     ASSERT_TRUE(WriteFileAtomic(path, "old").ok);
-    // A folder where the temporary must go makes the write fail, even for root.
-    fs::create_directory(path + ".tmp");
-    FileResult r = WriteFileAtomic(path, "new");
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("save.json.tmp"), std::string::npos) << r.message;
+    {
+        FailingWrites full(2);
+        FileResult r = WriteFileAtomic(path, "new");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("save.json.tmp"), std::string::npos) << r.message;
+    }
     EXPECT_EQ(ReadFile(path).value, "old");
-    fs::remove(path + ".tmp");
     EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"save.json"});
 }
 

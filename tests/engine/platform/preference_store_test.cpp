@@ -6,6 +6,7 @@
 
 #include "engine/platform/files.hpp"
 #include "support/temp_world.hpp"
+#include "support/write_failure.hpp"
 
 using namespace engine;
 
@@ -70,11 +71,12 @@ TEST(PreferenceStore, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
     TempWorld t;
     PreferenceStore prefs(t.world);
     prefs.SetInt("Sound", 0);
-    std::filesystem::create_directory(t.dir + "/prefs.json.tmp");
-    prefs.SetInt("Sound", 1);
+    {
+        FailingWrites full;
+        prefs.SetInt("Sound", 1);
+    }
     EXPECT_EQ(prefs.GetInt("Sound"), 1);
     EXPECT_FALSE(t.world.log().Entries().empty());
-    std::filesystem::remove(t.dir + "/prefs.json.tmp");
     EXPECT_EQ(PreferenceStore(t.world).GetInt("Sound", 9), 0);
 }
 
