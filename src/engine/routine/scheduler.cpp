@@ -73,6 +73,11 @@ void RoutineScheduler::StopAll(Handle owner) {
         if (e.owner == owner) e.stopped = true;
 }
 
+void RoutineScheduler::DestroyAll(Handle owner) {
+    StopAll(owner);
+    Compact();
+}
+
 void RoutineScheduler::StopEverything() {
     for (auto& e : entries_) e.stopped = true;
     Compact();

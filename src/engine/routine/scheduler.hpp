@@ -22,6 +22,9 @@ public:
     RoutineHandle Start(Handle owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(Handle owner);
+    // Stops the owner's routines and frees their frames now (one still running is freed
+    // when it suspends), for an owner whose memory is about to go.
+    void DestroyAll(Handle owner);
     void StopEverything();
     // Resumes every routine whose wait is over; `alive` tells whether an owner still runs.
     template <class Alive>

@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.hpp"
 
+#include "engine/core/assert.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -14,6 +15,15 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     world().Register(c);
+    if (destroyed()) {
+        // Typically from an OnDestroy: the component is kept (the caller holds a reference)
+        // but never joins, so nothing calls into it after the object's memory is gone.
+        MEMEROAD_ASSERT(false, "component added to a destroyed object");
+        world().log().Error("Component not added: '" + name + "' is being destroyed");
+        world().Unregister(c);
+        components_.push_back(std::move(component));
+        return;
+    }
     components_.push_back(std::move(component));
     c.attached_ = true;
     c.OnAttach();

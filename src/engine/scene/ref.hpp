@@ -2,6 +2,7 @@
 #pragma once
 #include <type_traits>
 
+#include "engine/core/assert.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/world_lookup.hpp"
 
@@ -27,8 +28,8 @@ public:
         if (!world_) return nullptr;
         return static_cast<T*>(LookupObject(*world_, handle_));
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
@@ -36,6 +37,11 @@ public:
     Handle handle() const { return handle_; }
 
 private:
+    T* Checked() const {
+        T* target = get();
+        MEMEROAD_ASSERT(target, "empty or dead Ref dereferenced");
+        return target;
+    }
     World* world_ = nullptr;
     Handle handle_;
 };

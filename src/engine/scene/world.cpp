@@ -20,9 +20,12 @@ World::World(WorldSettings settings)
 
 World::~World() {
     routines_.StopEverything();
-    for (auto& o : objects_)
-        if (!o->destroyed() && !o->transform().parent()) Destroy(o.get());
-    FlushDestroyed();
+    // An OnDestroy may create objects: a few rounds catch them while the services still live.
+    for (int round = 0; round < 4 && !objects_.empty(); ++round) {
+        for (size_t i = 0; i < objects_.size(); ++i)
+            if (!objects_[i]->destroyed() && !objects_[i]->transform().parent()) Destroy(objects_[i].get());
+        FlushDestroyed();
+    }
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
 }
 
@@ -175,7 +178,9 @@ void World::MarkDestroyed(GameObject& go) {
 }
 
 void World::FinishComponent(Component& c) {
-    routines_.StopAll(c.handle());
+    if (!c.attached_) return;  // refused on a dying object: it never joined
+    // Frames go before the behaviour's memory does: their locals may still point into it.
+    routines_.DestroyAll(c.handle());
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
@@ -193,7 +198,8 @@ void World::FinishComponent(Component& c) {
 
 void World::DestroyNow(GameObject& go) {
     for (Transform* t : std::vector<Transform*>(go.transform_->children())) DestroyNow(t->gameObject());
-    for (auto& c : go.components_) FinishComponent(*c);
+    // Index loop: an OnDestroy may add a component (refused, but kept in the list).
+    for (size_t i = 0; i < go.components_.size(); ++i) FinishComponent(*go.components_[i]);
     if (Transform* p = go.transform_->parent()) {
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go.transform_), siblings.end());
@@ -267,7 +273,8 @@ GameObject& Template::Prototype(World& world) const {
     world.BeginBuild();
     GameObject& root = builder_(world);
     root.SetActive(false);
-    world.DontDestroyOnLoad(root);
+    // A scene object like any other: the next scene load releases it, and the stale Ref
+    // rebuilds it on the next read. Kept across loads, every load would add another set.
     world.EndBuild();
     prototype_ = Ref<GameObject>(root);
     return root;
