@@ -22,6 +22,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "flow/camera_wh.hpp"
+#include "flow/change_person.hpp"
 #include "flow/change_screen.hpp"
 #include "flow/option_manager.hpp"
 #include "flow/preference_keys.hpp"
@@ -140,6 +141,14 @@ game::DeadZone& ArmDeadZone(Course& c, GameObject& go) {
     zone.panelGameOver = c.gameOver;
     zone.btn1 = c.restart;
     zone.btn2 = c.leave;
+    // It hides whichever figure is shown when the run ends.
+    if (game::ChangePerson* person = c.menus.person) {
+        engine::Ref<game::DeadZone> watch(&zone);
+        engine::Ref<GameObject> first(c.player.figure1), second(c.player.figure2);
+        person->onChanged.push_back([watch, first, second](int figure) {
+            if (auto* z = watch.get()) z->playerSkin = figure == 1 ? second : first;
+        });
+    }
     return zone;
 }
 
@@ -156,8 +165,7 @@ Course BeginCourse(World& world, int scene, Vec3 start, Vec3 deadCentre, Vec2 de
     c.rig->follow = &c.player.object->transform();
     c.hud = BuildHud(world, c.player, *c.rig);
     TrimHud(c.hud);
-    c.menus = BuildMenus(world, c.hud, c.player,
-                         {.music = c.music, .sound = c.sound, .sceneNumber = scene});
+    c.menus = BuildMenus(world, c.hud, c.player, {.music = c.music, .sound = c.sound});
     auto& screen = c.camera->AddComponent<game::ChangeScreen>();
     screen.CameraWH = c.camera->GetComponent<game::CameraWH>();
     screen.CanvasScaler = c.hud.scaler;

@@ -69,7 +69,6 @@ void AddUi(MainLevel& level) {
                              {.music = level.music,
                               .sound = level.sound,
                               .playerBase = level.playerHouse.base,
-                              .sceneNumber = kMainScene,
                               .courseScene = kCourseScene1});
     auto& screen = level.camera->AddComponent<game::ChangeScreen>();
     screen.CameraWH = level.camera->GetComponent<game::CameraWH>();

@@ -1,6 +1,7 @@
 // The main level's shop on the wallet: the items panel (22 places, each covered until a rebirth
 // opens it, a buy control over its equip button), the show/hide toggle of the item in hand, the
 // skins panel with its video locks, and the pool of the rivals' names with their labels.
+#include <array>
 #include <string>
 
 #include "content/figure.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "flow/change_person.hpp"
 #include "flow/preference_keys.hpp"
 #include "player/third_person_controller.hpp"
 
@@ -133,6 +135,28 @@ void ItemsPanel(MainLevel& level) {
     });
 }
 
+// A character swapped in the pause menu wears the chosen skin, and skin 0 becomes its own look.
+void FollowCharacterChoice(MainLevel& level, engine::Image* ownTile) {
+    if (!level.menus.person) return;
+    World& world = level.world;
+    engine::Ref<game::ManagerUI> shop(level.wallet);
+    engine::Ref<engine::Image> tile(ownTile);
+    const Player& p = level.player;
+    std::array<engine::Ref<engine::SkinnedMeshRenderer>, 2> torso{p.torso[0], p.torso[1]};
+    std::array<engine::Ref<engine::MeshRenderer>, 2> hair{p.hair[0], p.hair[1]};
+    level.menus.person->onChanged.push_back([&world, shop, tile, torso, hair](int figure) {
+        game::ManagerUI* wallet = shop.get();
+        if (!wallet || wallet->skins.empty() || wallet->skinHair.empty()) return;
+        const FigureLook& own = PlayerLook(figure);
+        wallet->skins[0] = Paint(world, own.shirt);
+        wallet->skinHair[0] = Paint(world, own.hair);
+        if (engine::Image* image = tile.get()) image->color = own.shirt;
+        wallet->skinDefault = torso[static_cast<size_t>(figure)];
+        wallet->skinDefaultHair = hair[static_cast<size_t>(figure)];
+        wallet->LoadCurrentPerson();
+    });
+}
+
 // Skin 0 is the character's own look; the last two are unlocked by a rewarded video.
 void SkinsPanel(MainLevel& level) {
     World& world = level.world;
@@ -158,6 +182,7 @@ void SkinsPanel(MainLevel& level) {
         });
     wallet.panelPerson = panel.root;
     int i = 0;
+    engine::Image* ownTile = nullptr;
     for (const auto& skin : skins) {
         wallet.skins.push_back(Paint(world, skin.shirt));
         wallet.skinHair.push_back(Paint(world, skin.hair));
@@ -192,8 +217,10 @@ void SkinsPanel(MainLevel& level) {
             lock = &video.gameObject();
         }
         wallet.videoImages.emplace_back(lock);
+        if (i == 0) ownTile = pick.gameObject().GetComponent<engine::Image>();
         ++i;
     }
+    FollowCharacterChoice(level, ownTile);
     SideButton(world, level.hud, 1, "SKINS", {0.6f, 0.4f, 0.9f, 0.95f}, [shop] {
         if (auto* s = shop.get()) s->OpenPanelPerson();
     });

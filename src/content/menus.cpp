@@ -8,6 +8,7 @@
 #include "economy/target_point_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/display.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "flow/change_person.hpp"
+#include "flow/load_pers.hpp"
 #include "flow/music_sound.hpp"
 #include "flow/option_manager.hpp"
 #include "monetisation/ping_internet.hpp"
@@ -106,14 +108,14 @@ GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const 
         if (auto* h = hook.get()) h->SetSen(v);
     });
 
-    // A new choice applies when the level is built again.
+    // The choice swaps the figure where it stands and goes back to the game to show it.
     auto& person = options.AddComponent<game::ChangePerson>();
+    person.loadPers = player.object->GetComponent<game::LoadPers>();
     auto& levels = options.AddComponent<game::OptionManager>();
     engine::Ref<game::ChangePerson> chooser(&person);
     engine::Ref<game::OptionManager> loader(&levels);
     auto& pick = column.Row("CharacterRow", 90);
     column.Caption(pick.transform(), "Character");
-    int scene = setup.sceneNumber;
     const struct {
         const char* label;
         float x;
@@ -123,12 +125,11 @@ GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const 
         UiButton(world, c.label, pick.transform(),
                  {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .offset = {c.x, 0}, .size = {140, 80}},
                  c.second ? Color{0.9f, 0.45f, 0.7f, 1} : Color{0.3f, 0.5f, 0.95f, 1}, c.label, 32,
-                 [chooser, loader, second = c.second, scene] {
+                 [chooser, menu, second = c.second] {
                      auto* p = chooser.get();
-                     auto* l = loader.get();
-                     if (!p || !l) return;
+                     if (!p) return;
                      second ? p->Person2() : p->Person1();
-                     l->LevelChange(scene);
+                     if (auto* m = menu.get()) m->ClosePanelMenu();
                  });
 
     if (setup.courseScene >= 0)
@@ -142,6 +143,12 @@ GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const 
              {0.7f, 0.2f, 0.2f, 1}, "RESET PROGRESS", 30, [base] {
                  if (auto* b = base.get()) b->DeleteSave();
              });
+    // A phone leaves through its own home button; a desktop window needs a way out.
+    engine::Display* display = world.FindService<engine::Display>();
+    if (display && display->isOpen()) {
+        UiButton(world, kQuitButtonName, column.Row("Quit", 80).transform(), {.size = {560, 80}},
+                 {0.35f, 0.35f, 0.4f, 1}, "QUIT", 30, [display] { display->RequestQuit(); });
+    }
 
     pause.panelMenu = &dim.gameObject();
     pause.Player = player.controller;
@@ -176,6 +183,7 @@ Menus BuildMenus(World& world, const Hud& hud, const Player& player, const MenuS
     GameObject& options = world.CreateObject("Options");
     m.pause = &options.AddComponent<game::TimerAndPause>();
     m.pauseMenu = &PauseMenu(world, hud, player, setup, *m.pause, options);
+    m.person = options.GetComponent<game::ChangePerson>();
     engine::Ref<game::TimerAndPause> pause(m.pause);
     if (hud.pause)
         hud.pause->onClick.push_back([pause] {

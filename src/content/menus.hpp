@@ -1,6 +1,6 @@
 // The main level's menus on the HUD canvas: the pause menu (resume, music and sound switches,
-// look sensitivity, character choice, other levels, a progress reset) and the no-internet panel
-// with its retry button, and the always-present objects that run them.
+// look sensitivity, character choice, other levels, a progress reset, and a quit in a window)
+// and the no-internet panel with its retry button, and the always-present objects that run them.
 #pragma once
 
 namespace engine {
@@ -10,6 +10,7 @@ class World;
 }  // namespace engine
 
 namespace game {
+class ChangePerson;
 class PingInternet;
 class TargetPointManager;
 class TimerAndPause;
@@ -25,8 +26,6 @@ struct MenuSetup {
     engine::AudioSource* sound = nullptr;
     // Its DeleteSave is the progress reset.
     game::TargetPointManager* playerBase = nullptr;
-    // The scene a character choice reloads to apply it.
-    int sceneNumber = 1;
     // The scene of the obstacle course's first level, or -1 for none.
     int courseScene = -1;
 };
@@ -36,10 +35,13 @@ struct Menus {
     engine::GameObject* noInternet = nullptr;
     game::TimerAndPause* pause = nullptr;
     game::PingInternet* connectivity = nullptr;
+    // Swaps the character in place; levels add what else follows the shown figure.
+    game::ChangePerson* person = nullptr;
 };
 
 inline constexpr const char* kPauseMenuName = "PauseMenu";
 inline constexpr const char* kResumeButtonName = "ResumeButton";
+inline constexpr const char* kQuitButtonName = "QuitButton";
 
 Menus BuildMenus(engine::World& world, const Hud& hud, const Player& player,
                  const MenuSetup& setup);

@@ -7,14 +7,15 @@
 
 namespace game {
 
-void ChangePerson::Person1() {
-    numPers = 0;
-    world().Service<engine::PreferenceStore>().SetInt(prefs::kPers, 0);
-}
+void ChangePerson::Person1() { Choose(0); }
 
-void ChangePerson::Person2() {
-    numPers = 1;
-    world().Service<engine::PreferenceStore>().SetInt(prefs::kPers, 1);
+void ChangePerson::Person2() { Choose(1); }
+
+void ChangePerson::Choose(int choice) {
+    numPers = static_cast<int8_t>(choice);
+    world().Service<engine::PreferenceStore>().SetInt(prefs::kPers, choice);
+    if (LoadPers* live = loadPers.get()) live->Apply(choice);
+    for (const auto& listener : onChanged) listener(choice);
 }
 
 bool ChangePerson::Invoke(std::string_view operation) {

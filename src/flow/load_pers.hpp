@@ -26,6 +26,12 @@ class LoadPers : public engine::Behaviour {
 
     // Before anything starts, so the character starts with its own animator.
     void Awake() override;
+    // Puts `choice` (0 or 1) on the live character at once, hiding the other model, so a new
+    // choice needs no rebuilt level. Other values change nothing.
+    void Apply(int choice);
+
+  private:
+    void ApplyAnimator(bool second);
 };
 
 }  // namespace game

@@ -89,6 +89,8 @@ Display::~Display() { Close(); }
 
 bool Display::isOpen() const { return impl_->window != nullptr; }
 bool Display::quitRequested() const { return impl_->quit; }
+
+void Display::RequestQuit() { impl_->quit = true; }
 void Display::RequestScreenshot(std::string path) { impl_->screenshotPath = std::move(path); }
 const std::string& Display::lastScreenshot() const { return impl_->lastScreenshot; }
 bool Display::overlayVisible() const { return impl_->overlay.visible; }

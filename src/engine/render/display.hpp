@@ -33,8 +33,9 @@ public:
     bool Open(const DisplaySettings& settings = {});
     void Close();
     bool isOpen() const;
-    // The window was closed by the player.
+    // The window was closed by the player, or the game asked to quit.
     bool quitRequested() const;
+    void RequestQuit();
 
     // Writes the next drawn frame to `path` as a PNG.
     void RequestScreenshot(std::string path);
