@@ -1,5 +1,6 @@
 #include "content/meme_template.hpp"
 
+#include "content/meme_figure.hpp"
 #include "content/shapes.hpp"
 #include "content/ui_kit.hpp"
 #include "economy/collect_money.hpp"
@@ -25,41 +26,8 @@ using engine::World;
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kPupil{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kGold{1.0f, 0.8f, 0.15f, 1};
 constexpr Color kIncome{0.45f, 1.0f, 0.45f, 1};
-
-Color RankColor(const std::string& rank) {
-    if (rank == "Rare") return {0.35f, 0.65f, 1, 1};
-    if (rank == "Epic") return {0.75f, 0.4f, 1, 1};
-    if (rank == "Legendary") return {1, 0.7f, 0.2f, 1};
-    if (rank == "Mythic") return {1, 0.35f, 0.35f, 1};
-    if (rank == "Secret") return {0.2f, 1, 0.9f, 1};
-    if (rank == "Festival") return {1, 0.45f, 0.85f, 1};
-    return {0.85f, 0.85f, 0.85f, 1};
-}
-
-// The hip pivot swings; the box hangs below it.
-Transform& Leg(World& world, const char* name, Transform& root, float x, const MemeKind& kind) {
-    GameObject& hip = Pivot(world, name, &root, {x, 0.6f, 0});
-    Shape(world, "Shin", PrimitiveMesh::Box, &hip.transform(), {0, -0.3f, 0}, {0.2f, 0.6f, 0.22f},
-          kind.accent);
-    return hip.transform();
-}
-
-void Face(World& world, Transform& body, const MemeKind& kind) {
-    for (float x : {-0.17f, 0.17f}) {
-        GameObject& eye = Shape(world, "Eye", PrimitiveMesh::Sphere, &body, {x, 0.25f, 0.45f},
-                                {0.22f, 0.22f, 0.12f}, kWhite);
-        Shape(world, "Pupil", PrimitiveMesh::Sphere, &eye.transform(), {0, 0, 0.4f},
-              {0.5f, 0.5f, 0.5f}, kPupil);
-    }
-    Shape(world, "Mouth", PrimitiveMesh::Box, &body, {0, 0.02f, 0.48f}, {0.26f, 0.05f, 0.05f},
-          kind.accent);
-    if (kind.crown)
-        Shape(world, "Crown", PrimitiveMesh::Cylinder, &body, {0, 0.62f, 0}, {0.35f, 0.09f, 0.35f},
-              kGold);
-}
 
 // Name, rank, income and price, authored once: the unit never rewrites them.
 void Label(World& world, GameObject& root, game::MovingObject& unit, const MemeKind& kind,
@@ -134,19 +102,14 @@ GameObject& BuildMeme(World& world, const MemeKind& kind) {
     trigger.size = {1, 2, 1};
     trigger.center = {0, 1, 0};
 
-    float s = kind.size;
-    GameObject& body = Shape(world, "Body", PrimitiveMesh::Capsule, &root.transform(),
-                             {0, 0.6f + 0.55f * s, 0}, {0.8f * s, 0.55f * s, 0.8f * s}, kind.body);
-    Face(world, body.transform(), kind);
-    Transform& left = Leg(world, "LeftLeg", root.transform(), -0.2f, kind);
-    Transform& right = Leg(world, "RightLeg", root.transform(), 0.2f, kind);
-    unit.lLeg = &left;
-    unit.rLeg = &right;
+    MemeFigure figure = BuildMemeFigure(world, kind, root.transform());
+    unit.lLeg = figure.leftHip;
+    unit.rLeg = figure.rightHip;
     auto& swing = root.AddComponent<game::LegSwing>();
-    swing.leftLeg = &left;
-    swing.rightLeg = &right;
+    swing.leftLeg = figure.leftHip;
+    swing.rightLeg = figure.rightHip;
 
-    float top = 0.6f + 1.1f * s + (kind.crown ? 0.35f : 0.15f);
+    float top = figure.top + 0.2f;
     Accumulator(world, root, unit, kind, top);
     Label(world, root, unit, kind, top);
     return root;

@@ -1,5 +1,5 @@
-// The meme template: a walking capsule creature with swinging legs and a face, a floating label
-// (name, rank, income, price), and an income accumulator that shows "amount/limit" once the
+// The meme template: the kind's own walking figure with swinging legs, a floating label (name,
+// rank, income, price), and an income accumulator that shows "amount/limit" once the
 // meme sits down for the player.
 #pragma once
 #include <string>

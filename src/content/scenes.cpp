@@ -1,5 +1,6 @@
 #include "content/scenes.hpp"
 
+#include "content/figure_gallery.hpp"
 #include "content/level_course.hpp"
 #include "content/level_loading.hpp"
 #include "content/level_main.hpp"
@@ -13,6 +14,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kMainScene, "Main", [](engine::World& w) { BuildMainLevel(w); });
     RegisterCourseScenes(world);
     RegisterRoadRun(world);
+    RegisterFigureGallery(world);
 }
 
 }  // namespace content

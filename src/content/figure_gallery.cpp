@@ -1,0 +1,57 @@
+#include "content/figure_gallery.hpp"
+
+#include <cmath>
+
+#include "content/meme_catalogue.hpp"
+#include "content/meme_template.hpp"
+#include "content/road_memes.hpp"
+#include "content/shapes.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/world.hpp"
+#include "road/moving_object.hpp"
+
+namespace content {
+
+using engine::GameObject;
+using engine::World;
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr float kSpacing = 3.6f;
+constexpr float kRowGap = 7.5f;
+
+void BuildGallery(World& world) {
+    world.BeginBuild();
+    Shape(world, "Lawn", engine::PrimitiveMesh::Plane, nullptr, {0, 0, -8}, {8, 1, 4},
+          {0.45f, 0.7f, 0.4f, 1});
+    std::vector<MemeKind> kinds = GameMemes();
+    for (const auto& road : RoadMemes())
+        if (!FindGameMeme(road.name)) kinds.push_back(road);
+    int rows = (static_cast<int>(kinds.size()) + kColumns - 1) / kColumns;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        float x = (static_cast<float>(col) - (kColumns - 1) * 0.5f) * kSpacing;
+        float z = -static_cast<float>(row) * kRowGap;
+        engine::Template tmpl = MakeMemeTemplate(kinds[i]);
+        GameObject& meme = world.Instantiate(tmpl, {x, 0, z}, engine::Quat::Identity());
+        // Walking on the spot.
+        meme.GetComponent<game::MovingObject>()->moveSpeed = 0;
+    }
+    GameObject& cam = world.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    float depth = static_cast<float>(rows - 1) * kRowGap;
+    cam.transform().SetPosition({0, 19, 13});
+    cam.transform().LookAt({0, 1.8f, -depth * 0.5f});
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.fieldOfView = 50;
+    world.EndBuild();
+}
+
+}  // namespace
+
+void RegisterFigureGallery(World& world) {
+    world.RegisterScene(kFigureGalleryScene, "FigureGallery", BuildGallery);
+}
+
+}  // namespace content

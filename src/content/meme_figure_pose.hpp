@@ -1,0 +1,32 @@
+// Poses a meme figure after its unit's state: a bouncy step while it walks, sitting with its
+// legs out in front on a house slot. The hips stay the leg swing's, so a seated meme kicks its
+// legs; only the thighs and the figure's height are ours.
+#pragma once
+#include <vector>
+
+#include "engine/scene/behaviour.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace game {
+class MovingObject;
+}
+
+namespace content {
+
+class MemeFigurePose : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Transform> frame;
+    std::vector<engine::Ref<engine::Transform>> thighs;
+    // How far the figure sinks to sit on the slot.
+    float sitDrop = 0;
+
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    engine::Ref<game::MovingObject> unit_;
+    float phase_ = 0;
+};
+
+}  // namespace content

@@ -1,0 +1,104 @@
+// Every meme kind is told apart by its outline alone, and its figure sits and walks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/meme_catalogue.hpp"
+#include "content/meme_figure_pose.hpp"
+#include "content/meme_template.hpp"
+#include "content/road_memes.hpp"
+#include "engine/render/camera.hpp"
+#include "road/moving_object.hpp"
+#include "silhouette_mask.hpp"
+#include "support/temp_world.hpp"
+
+namespace {
+
+// The same three-quarter view from the front for every kind, far enough for the tallest.
+engine::Mat4 FigureView(engine::World& world) {
+    engine::GameObject& go = world.CreateObject("Camera");
+    go.transform().SetPosition({6.0f, 2.6f, 8.0f});
+    go.transform().LookAt({0, 1.6f, 0});
+    auto& camera = go.AddComponent<engine::Camera>();
+    // Square, whatever the World's screen, to match the square mask.
+    return engine::Mat4::Perspective(30, 1, 0.3f, 100) * camera.worldToCameraMatrix();
+}
+
+std::vector<content::MemeKind> EveryKind() {
+    std::vector<content::MemeKind> kinds = content::GameMemes();
+    for (const auto& road : content::RoadMemes())
+        if (!content::FindGameMeme(road.name)) kinds.push_back(road);
+    return kinds;
+}
+
+}  // namespace
+
+TEST(MemeFigures, NoTwoKindsShareAnOutline) {
+    TempWorld t;
+    engine::Mat4 view = FigureView(t.world);
+    std::vector<content::MemeKind> kinds = EveryKind();
+    std::vector<SilhouetteMask> masks;
+    for (const auto& kind : kinds) {
+        engine::Template tmpl = content::MakeMemeTemplate(kind);
+        engine::GameObject& meme = t.world.Instantiate(tmpl, {}, engine::Quat::Identity());
+        masks.push_back(RenderSilhouette(meme.transform(), view, 160));
+        if (const char* dump = std::getenv("MEMEROAD_MASK_DUMP")) {
+            std::FILE* f = std::fopen((std::string(dump) + "/" + kind.name + ".pgm").c_str(), "wb");
+            std::fprintf(f, "P5 160 160 255\n");
+            for (int y = 159; y >= 0; --y)
+                for (int x = 0; x < 160; ++x) std::fputc(masks.back().covered[y * 160 + x] ? 255 : 0, f);
+            std::fclose(f);
+        }
+        // Small enough to see whole, big enough to compare.
+        EXPECT_GT(masks.back().Area(), 160 * 160 / 100) << kind.name;
+        t.world.Destroy(meme);
+        t.world.Step(0.02f);
+    }
+    float worst = 0;
+    std::string pair;
+    for (size_t i = 0; i < masks.size(); ++i)
+        for (size_t j = i + 1; j < masks.size(); ++j) {
+            float iou = SilhouetteMask::IoU(masks[i], masks[j]);
+            EXPECT_LE(iou, 0.8f) << kinds[i].name << " and " << kinds[j].name;
+            if (iou > worst) {
+                worst = iou;
+                pair = kinds[i].name + " / " + kinds[j].name;
+            }
+        }
+    std::printf("largest outline overlap %.3f (%s)\n", worst, pair.c_str());
+}
+
+// A meme walking the road bobs on straight legs; seated on a slot it sinks onto the seat with
+// its legs out in front; lifted by a thief its legs hang again.
+TEST(MemeFigures, SitsOnItsSlotAndStandsWhenCarried) {
+    TempWorld t;
+    engine::Template tmpl = content::MakeMemeTemplate(*content::FindGameMeme("Boneca"));
+    engine::GameObject& meme = t.world.Instantiate(tmpl, {}, engine::Quat::Identity());
+    auto& unit = *meme.GetComponent<game::MovingObject>();
+    auto& pose = *meme.GetComponent<content::MemeFigurePose>();
+    engine::Transform& frame = *pose.frame;
+    engine::Transform& thigh = *pose.thighs.at(0);
+    auto legForward = [&] { return (thigh.rotation() * engine::Vec3::Down()).z; };
+    t.world.Step(0.1f);
+    EXPECT_GE(frame.localPosition().y, 0.0f);
+    EXPECT_NEAR(legForward(), 0.0f, 0.6f);
+
+    engine::GameObject& house = t.world.CreateObject("House");
+    engine::GameObject& slot = t.world.CreateObject("Slot", &house.transform());
+    meme.transform().SetParent(&slot.transform());
+    unit.pointHouse = &slot.transform();
+    unit.ResetMeme(&house.transform(), 2);
+    t.world.Step(0.1f);
+    EXPECT_LT(frame.localPosition().y, -0.3f);
+    EXPECT_GT(legForward(), 0.7f);
+
+    // What a thief's pick-up leaves: still "reached", but carried.
+    unit.isPingSteal = true;
+    meme.tag = game::MovingObject::kTagTransit;
+    t.world.Step(0.1f);
+    EXPECT_FLOAT_EQ(frame.localPosition().y, 0.0f);
+    EXPECT_NEAR(legForward(), 0.0f, 0.6f);
+}
