@@ -22,20 +22,19 @@ namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kPupil{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kGold{1.0f, 0.8f, 0.15f, 1};
-constexpr Color kRainbow[] = {{0.95f, 0.25f, 0.25f, 1},
-                              {1.0f, 0.8f, 0.2f, 1},
-                              {0.3f, 0.85f, 0.4f, 1},
-                              {0.3f, 0.5f, 1.0f, 1}};
+constexpr Color kRainbow[] = {
+    {0.95f, 0.25f, 0.25f, 1}, {1.0f, 0.8f, 0.2f, 1}, {0.3f, 0.85f, 0.4f, 1}, {0.3f, 0.5f, 1.0f, 1}};
 
 int RankLevel(const std::string& rank) {
-    static const std::map<std::string, int> levels = {{"Rare", 1},      {"Epic", 2},
-                                                      {"Legendary", 3}, {"Mythic", 4},
-                                                      {"Secret", 5},    {"Festival", 4}};
+    static const std::map<std::string, int> levels = {
+        {"Rare", 1}, {"Epic", 2}, {"Legendary", 3}, {"Mythic", 4}, {"Secret", 5}, {"Festival", 4}};
     auto it = levels.find(rank);
     return it == levels.end() ? 0 : it->second;
 }
 
-Color Seen(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+Color Seen(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 // A kind with no figure of its own: a round creature in its colours.
 void Plain(FigureKit& k) {
@@ -114,8 +113,8 @@ void FigureKit::Eyes(Vec3 centre, float apart, float size, Transform* parent) {
 void FigureKit::Legs(float hipHeight, float apart, float length, float thickness, Color color,
                      Color foot) {
     for (float side : {-0.5f, 0.5f}) {
-        GameObject& hip = Pivot(world, side < 0 ? "LeftLeg" : "RightLeg", &frame,
-                                {side * apart, hipHeight, 0});
+        GameObject& hip =
+            Pivot(world, side < 0 ? "LeftLeg" : "RightLeg", &frame, {side * apart, hipHeight, 0});
         // The knee-less thigh: the sitting pose turns it, the leg swing turns the hip.
         GameObject& thigh = Pivot(world, "Thigh", &hip.transform(), {});
         Part("Shin", PrimitiveMesh::Box, {0, -length / 2, 0}, {thickness, length, thickness * 1.1f},
@@ -133,9 +132,8 @@ void FigureKit::Rainbow(float height, float radius) {
         float length = 3.1416f * r / kSegments * 1.15f;
         for (int i = 0; i < kSegments; ++i) {
             float a = 3.1416f * (static_cast<float>(i) + 0.5f) / kSegments;
-            Part("Rainbow", PrimitiveMesh::Box,
-                 {r * std::cos(a), height + r * std::sin(a), -0.5f}, {length, 0.13f, 0.08f},
-                 kRainbow[band], {0, 0, a * 57.2958f + 90});
+            Part("Rainbow", PrimitiveMesh::Box, {r * std::cos(a), height + r * std::sin(a), -0.5f},
+                 {length, 0.13f, 0.08f}, kRainbow[band], {0, 0, a * 57.2958f + 90});
         }
     }
 }

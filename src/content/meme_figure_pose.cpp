@@ -9,7 +9,9 @@
 
 namespace content {
 
-void MemeFigurePose::Start() { unit_ = gameObject().GetComponent<game::MovingObject>(); }
+void MemeFigurePose::Start() {
+    unit_ = gameObject().GetComponent<game::MovingObject>();
+}
 
 void MemeFigurePose::LateUpdate() {
     engine::Transform* f = frame.get();

@@ -20,7 +20,8 @@ constexpr Color kGoldWood{1.0f, 0.86f, 0.3f, 1};
 
 void Bomb(FigureKit& k, Vec3 at, float size) {
     k.Part("Bomb", M::Sphere, at, {size, size, size}, kBomb);
-    k.Part("Fuse", M::Cylinder, at + Vec3{0, size * 0.6f, 0}, {0.06f, 0.1f, 0.06f}, {0.8f, 0.7f, 0.5f, 1});
+    k.Part("Fuse", M::Cylinder, at + Vec3{0, size * 0.6f, 0}, {0.06f, 0.1f, 0.06f},
+           {0.8f, 0.7f, 0.5f, 1});
     k.Part("Spark", M::Sphere, at + Vec3{0, size * 0.6f + 0.14f, 0}, {0.14f, 0.14f, 0.14f}, kSpark);
 }
 
@@ -53,8 +54,7 @@ void BombGus(FigureKit& k) {
     k.Part("Bandana", M::Cylinder, {0, 1.5f, 0.3f}, {0.3f, 0.06f, 0.3f}, a);
     k.Eyes({0, 2.22f, 0.6f}, 0.2f, 0.1f);
     for (float x : {-1.0f, 1.0f})
-        k.Part("Wing", M::Box, {0.85f * x, 1.35f, -0.1f}, {1.0f, 0.08f, 0.55f}, b,
-               {0, 0, 25 * x});
+        k.Part("Wing", M::Box, {0.85f * x, 1.35f, -0.1f}, {1.0f, 0.08f, 0.55f}, b, {0, 0, 25 * x});
     k.Part("Tailfeather", M::Box, {0, 1.25f, -0.8f}, {0.35f, 0.06f, 0.3f}, b, {-30, 0, 0});
     Bomb(k, {0.55f, 0.72f, 0.15f}, 0.42f);
     k.Legs(0.6f, 0.3f, 0.6f, 0.08f, kBeak, kBeak);
@@ -69,7 +69,8 @@ void Cocofanto(FigureKit& k) {
     for (float x : {-0.25f, 0.0f, 0.25f})
         k.Part("Husk", M::Sphere, {x, 1.9f, 0.1f - std::fabs(x)}, {0.12f, 0.08f, 0.12f}, kDark);
     for (float x : {-1.0f, 1.0f})
-        k.Part("Ear", M::Sphere, {0.85f * x, 1.4f, -0.1f}, {0.12f, 0.95f, 0.8f}, a, {0, 15 * x, 10 * x});
+        k.Part("Ear", M::Sphere, {0.85f * x, 1.4f, -0.1f}, {0.12f, 0.95f, 0.8f}, a,
+               {0, 15 * x, 10 * x});
     k.Part("Trunk", M::Cylinder, {0, 1.1f, 0.72f}, {0.2f, 0.22f, 0.2f}, a, {20, 0, 0});
     k.Part("Trunk", M::Cylinder, {0, 0.72f, 0.86f}, {0.16f, 0.2f, 0.16f}, a, {-10, 0, 0});
     k.Part("TrunkTip", M::Cylinder, {0, 0.55f, 0.98f}, {0.2f, 0.05f, 0.2f}, a, {-60, 0, 0});
@@ -96,8 +97,8 @@ void Odin(FigureKit& k) {
     k.Part("Eye", M::Sphere, {-0.1f, 2.12f, 0.21f}, {0.1f, 0.1f, 0.06f}, kDark);
     k.Part("Patch", M::Box, {0.1f, 2.12f, 0.22f}, {0.14f, 0.1f, 0.03f}, kDark);
     k.Part("Spear", M::Cylinder, {0.62f, 1.5f, 0.15f}, {0.07f, 1.4f, 0.07f}, a);
-    k.Part("SpearTip", M::Box, {0.62f, 2.98f, 0.15f}, {0.16f, 0.16f, 0.06f}, {0.85f, 0.85f, 0.9f, 1},
-           {0, 0, 45});
+    k.Part("SpearTip", M::Box, {0.62f, 2.98f, 0.15f}, {0.16f, 0.16f, 0.06f},
+           {0.85f, 0.85f, 0.9f, 1}, {0, 0, 45});
     k.Part("Arm", M::Capsule, {0.45f, 1.5f, 0.1f}, {0.14f, 0.3f, 0.14f}, b, {0, 0, 30});
     k.Part("Arm", M::Capsule, {-0.45f, 1.4f, 0}, {0.14f, 0.3f, 0.14f}, b, {0, 0, -15});
     k.Legs(0.62f, 0.3f, 0.62f, 0.16f, a, kDark);
@@ -119,7 +120,9 @@ void Sarturnita(FigureKit& k) {
 }
 
 // An upright shark in sneakers: dorsal fin behind, fins out, a grin full of teeth.
-void Tralalero(FigureKit& k) { SharkBody(k, k.kind.body, k.kind.accent); }
+void Tralalero(FigureKit& k) {
+    SharkBody(k, k.kind.body, k.kind.accent);
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,14 +44,7 @@ TEST(MemeFigures, NoTwoKindsShareAnOutline) {
         engine::Template tmpl = content::MakeMemeTemplate(kind);
         engine::GameObject& meme = t.world.Instantiate(tmpl, {}, engine::Quat::Identity());
         masks.push_back(RenderSilhouette(meme.transform(), view, 160));
-        if (const char* dump = std::getenv("MEMEROAD_MASK_DUMP")) {
-            std::FILE* f = std::fopen((std::string(dump) + "/" + kind.name + ".pgm").c_str(), "wb");
-            std::fprintf(f, "P5 160 160 255\n");
-            for (int y = 159; y >= 0; --y)
-                for (int x = 0; x < 160; ++x) std::fputc(masks.back().covered[y * 160 + x] ? 255 : 0, f);
-            std::fclose(f);
-        }
-        // Small enough to see whole, big enough to compare.
+        // Each kind shows in the view, large enough to compare.
         EXPECT_GT(masks.back().Area(), 160 * 160 / 100) << kind.name;
         t.world.Destroy(meme);
         t.world.Step(0.02f);

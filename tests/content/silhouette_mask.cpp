@@ -17,7 +17,9 @@ struct Point {
     float x, y;
 };
 
-float Edge(Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Edge(Point a, Point b, Point p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 void Fill(SilhouetteMask& mask, Point a, Point b, Point c) {
     float area = Edge(a, b, c);
@@ -30,7 +32,8 @@ void Fill(SilhouetteMask& mask, Point a, Point b, Point c) {
         for (int x = x0; x <= x1; ++x) {
             Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             float w0 = Edge(b, c, p) / area, w1 = Edge(c, a, p) / area, w2 = Edge(a, b, p) / area;
-            if (w0 >= 0 && w1 >= 0 && w2 >= 0) mask.covered[static_cast<size_t>(y * mask.size + x)] = true;
+            if (w0 >= 0 && w1 >= 0 && w2 >= 0)
+                mask.covered[static_cast<size_t>(y * mask.size + x)] = true;
         }
 }
 
@@ -58,7 +61,9 @@ void Walk(const engine::Transform& t, const engine::Mat4& viewProj, SilhouetteMa
 
 }  // namespace
 
-int SilhouetteMask::Area() const { return static_cast<int>(std::count(covered.begin(), covered.end(), true)); }
+int SilhouetteMask::Area() const {
+    return static_cast<int>(std::count(covered.begin(), covered.end(), true));
+}
 
 float SilhouetteMask::IoU(const SilhouetteMask& a, const SilhouetteMask& b) {
     int both = 0, either = 0;
@@ -69,7 +74,8 @@ float SilhouetteMask::IoU(const SilhouetteMask& a, const SilhouetteMask& b) {
     return either == 0 ? 0.0f : static_cast<float>(both) / static_cast<float>(either);
 }
 
-SilhouetteMask RenderSilhouette(const engine::Transform& root, const engine::Mat4& viewProj, int size) {
+SilhouetteMask RenderSilhouette(const engine::Transform& root, const engine::Mat4& viewProj,
+                                int size) {
     SilhouetteMask mask{size, std::vector<bool>(static_cast<size_t>(size * size), false)};
     std::array<engine::PrimitiveGeometry, 5> meshes;
     Walk(root, viewProj, mask, meshes);
