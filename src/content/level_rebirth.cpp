@@ -140,6 +140,11 @@ void Panel(MainLevel& level, game::TargetPointManager& base, game::ManagerUI& wa
     Line(world, card, "New weapons", -690, &weapon);
     base.bonusIcon = bonus;
     base.slapIcon = weapon;
+    auto& missing =
+        UiRect(world, "Missing", card,
+               {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, 140}, .size = {600, 44}});
+    base.txtRebirthMissing = &UiText(world, missing.transform(), "", 28, TextAnchor::MiddleCenter, {1, 0.55f, 0.5f, 1});
+    base.txtRebirthMissing->gameObject().SetActive(false);
     UiButton(world, "RebirthButton", card,
              {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, 30}, .size = {420, 100}},
              {0.95f, 0.45f, 0.2f, 1}, "REBIRTH", 46, [home] {

@@ -24,7 +24,7 @@ constexpr std::array<RebirthPanelRow, 13> kPanel{{
 }};
 
 // Index 0 is the rebirth into stage 1.
-constexpr std::array<RebirthReward, 11> kRewards{{
+constexpr std::array<RebirthReward, 13> kRewards{{
     {1'000'000, 5'000, 2, 70, 0, 1, 1, "+5K"},
     {3'000'000, 10'000, 2.5f, 80, 2, 3, 2, "+10K"},
     {12'500'000, 25'000, 3, 90, 4, 5, 3, "+25K"},
@@ -36,6 +36,9 @@ constexpr std::array<RebirthReward, 11> kRewards{{
     {25'000'000'000, 5'000'000, 6.5f, 150, 16, 17, 9, "+5M"},
     {250'000'000'000, 25'000'000, 7, 160, 18, 19, 10, "+25M"},
     {1'000'000'000'000, 45'000'000, 7.5f, 170, 20, 21, 11, "+45M"},
+    // What the panel promises at stages 11 and 12.
+    {0, 45'000'000, 8, 180, -1, -1, -1, "+45M", true},
+    {0, 45'000'000, 8.5f, 190, -1, -1, -1, "+45M", true},
 }};
 
 }  // namespace

@@ -64,6 +64,7 @@ void TargetPointManager::Start() {
     InitializePoints(count);
     LoadMemeObjects();
     PointMoveVideo();
+    RestoreRebirthPerks();
 }
 
 void TargetPointManager::InitializePoints(int pointsCount) {

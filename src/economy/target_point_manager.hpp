@@ -96,6 +96,9 @@ class TargetPointManager : public engine::Behaviour {
     engine::Ref<engine::AudioSource> sound;
     engine::Ref<ManagerUI> _ManagerUI;
     engine::Ref<ButtonHouse> _ButtonHouse;
+    // May be absent; tells why the rebirth button did nothing. Hidden until then.
+    engine::Ref<engine::Text> txtRebirthMissing;
+    static constexpr const char* kFinalText = "All rebirths done";
 
     static std::map<int, std::pair<std::string, std::string>> DefaultRequiredMemes();
 
@@ -126,6 +129,8 @@ class TargetPointManager : public engine::Behaviour {
     void Rebirth();
     void DropRebith();
     void ClosePanelGift();
+    // What the current stage still asks for, as the player reads it; empty when nothing.
+    std::string MissingForRebirth() const;
 
     // Queries for callers and tests.
     bool IsActiveSlot(const engine::Transform* point) const;
@@ -136,6 +141,8 @@ class TargetPointManager : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    // Keeps the rebirth panel current while it is open.
+    void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
     bool Invoke(std::string_view operation) override;
 
@@ -147,6 +154,10 @@ class TargetPointManager : public engine::Behaviour {
     // Clones `tmpl` seated on `slot` as this house's meme.
     void SeatClone(const engine::Template& tmpl, engine::Transform& slot);
     void RemoveRebirthName(const std::string& name);
+    void DisplayFinalStage();
+    // The door's lock time and the multiplier sign of the stage reached, which no key stores.
+    void RestoreRebirthPerks();
+    void ShowMissing(const std::string& text);
     // `savePath`, set on first use; empty without a data folder (the base then lives in memory).
     const std::string& MemeFilePath();
     void MoveMemeFileAside(const std::string& reason);

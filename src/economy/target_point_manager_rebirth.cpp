@@ -44,11 +44,25 @@ void SetSprite(const engine::Ref<engine::Image>& ref, const std::string* sprite)
 
 }  // namespace
 
+void TargetPointManager::Update() {
+    if (!isPlayerHouse()) return;
+    ManagerUI* wallet = _ManagerUI.get();
+    engine::GameObject* panel = wallet ? wallet->panelRebith.get() : nullptr;
+    // Memes come and go and money flows while the player reads the panel.
+    if (panel && panel->activeInHierarchy()) MemeSearch();
+}
+
 void TargetPointManager::MemeSearch() {
     DisplayRebith();
+    // A message about what is missing follows what the player does about it.
+    if (engine::Text* missing = txtRebirthMissing.get(); missing && missing->gameObject().activeSelf())
+        ShowMissing(MissingForRebirth());
     auto required = requiredMemes.find(rebirthStages);
     // The last stage asks for nothing more.
-    if (required == requiredMemes.end()) return;
+    if (required == requiredMemes.end()) {
+        isRebirth = false;
+        return;
+    }
     auto listed = [&](const std::string& name) {
         return std::find(memesObj.begin(), memesObj.end(), name) != memesObj.end();
     };
@@ -76,7 +90,10 @@ void TargetPointManager::DisplayRebith() {
     const double* req = AtStage(reqCash, stage);
     if (slider && req) slider->maxValue = static_cast<float>(*req);
     const RebirthPanelRow* row = RebirthPanelRowOf(stage);
-    if (!row) return;
+    if (!row) {
+        if (stage >= kLastStage) DisplayFinalStage();
+        return;
+    }
 
     const engine::Locale& locale = world().locale();
     multiX = row->multiX;
@@ -100,8 +117,52 @@ void TargetPointManager::DisplayRebith() {
     if (const std::string* name = AtStage(txtSlotCurrent2, stage)) SetText(txtSlot2, *name);
 }
 
+void TargetPointManager::DisplayFinalStage() {
+    ManagerUI* wallet = _ManagerUI.get();
+    if (engine::Slider* slider = sliderCash.get()) {
+        slider->maxValue = 1;
+        slider->SetValue(1);
+    }
+    SetText(txtCurrentCash, kFinalText);
+    // The multiplier now in force, and no gift to come.
+    if (wallet) SetText(txtMultiX, "X" + LocalGeneral(wallet->multiMoneyX, world().locale()));
+    SetText(txtCashUnlock, "-");
+    SetText(txtSlot1, "-");
+    SetText(txtSlot2, "-");
+    for (const auto& tick : {doneImage1, doneImage2})
+        if (engine::GameObject* t = tick.get()) t->SetActive(false);
+}
+
+std::string TargetPointManager::MissingForRebirth() const {
+    auto required = requiredMemes.find(rebirthStages);
+    if (required == requiredMemes.end()) return kFinalText;
+    std::string missing;
+    auto add = [&](const std::string& what) { missing += (missing.empty() ? "" : ", ") + what; };
+    for (const std::string* name : {&required->second.first, &required->second.second})
+        if (std::find(memesObj.begin(), memesObj.end(), *name) == memesObj.end()) add(*name);
+    const double* req = AtStage(reqCash, rebirthStages);
+    const ManagerUI* wallet = _ManagerUI.get();
+    if (req && wallet && wallet->currentMoney < *req)
+        add("$" + wallet->FormatMoney(*req - wallet->currentMoney) + " more");
+    return missing.empty() ? std::string() : "Missing: " + missing;
+}
+
+void TargetPointManager::ShowMissing(const std::string& text) {
+    engine::Text* label = txtRebirthMissing.get();
+    if (!label) return;
+    label->text = text;
+    label->gameObject().SetActive(!text.empty());
+}
+
 void TargetPointManager::Rebirth() {
-    if (!isRebirth) return;
+    if (!isRebirth) {
+        // Never a silent button: say what the stage still asks for.
+        std::string missing = MissingForRebirth();
+        if (missing.empty()) missing = "Open the panel again to check";
+        ShowMissing(missing);
+        world().log().Info("Rebirth refused: " + missing);
+        return;
+    }
     ManagerUI* wallet = _ManagerUI.get();
     if (!wallet) {
         world().log().Warning("TargetPointManager: no ManagerUI to rebirth with");
@@ -135,19 +196,24 @@ void TargetPointManager::Rebirth() {
     if (engine::Slider* slider = sliderCash.get())
         if (const double* req = AtStage(reqCash, rebirthStages)) slider->maxValue = static_cast<float>(*req);
     isRebirth = false;
+    ShowMissing("");
     DropRebith();
     SaveMemeObjects();
     wallet->ClosePanelRebith();
 }
 
 void TargetPointManager::DropRebith() {
-    // The rebirths into the last two stages have no reward; their window repeats the last gift.
     if (const RebirthReward* reward = RebirthRewardOf(rebirthStages)) {
         ManagerUI* wallet = _ManagerUI.get();
-        if (wallet) wallet->RebithAddGift(reward->cost, reward->gift, reward->multi);
+        double cost = reward->cost;
+        if (reward->costIsRequiredCash) {
+            const double* req = AtStage(reqCash, rebirthStages - 1);
+            cost = req ? *req : 0;
+        }
+        if (wallet) wallet->RebithAddGift(cost, reward->gift, reward->multi);
         SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
         if (ButtonHouse* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
-        if (wallet) wallet->UnblockStore(reward->cover1, reward->cover2, reward->rebith);
+        if (wallet && reward->rebith >= 0) wallet->UnblockStore(reward->cover1, reward->cover2, reward->rebith);
         strCashGift = reward->giftText;
     }
     if (engine::GameObject* window = windowGiftRebith.get()) window->SetActive(true);
@@ -155,6 +221,13 @@ void TargetPointManager::DropRebith() {
     if (engine::ParticleSystem* vfx = vfxWin.get()) vfx->Play();
     engine::AudioSource* source = sound.get();
     if (source && source->enabled()) source->PlayOneShot(clipWin);
+}
+
+void TargetPointManager::RestoreRebirthPerks() {
+    const RebirthReward* reward = RebirthRewardOf(rebirthStages);
+    if (!reward) return;
+    SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
+    if (ButtonHouse* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
 }
 
 void TargetPointManager::ClosePanelGift() {
