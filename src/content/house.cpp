@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/door_gate.hpp"
 #include "content/shapes.hpp"
 #include "content/ui_kit.hpp"
 #include "economy/target_point_manager.hpp"
+#include "engine/nav/nav_mesh_gate.hpp"
 #include "engine/nav/nav_mesh_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/text_mesh.hpp"
@@ -30,6 +32,9 @@ constexpr float kBack = -6.5f;
 constexpr float kFront = 4.0f;
 // Low enough that the camera sees over them into the base.
 constexpr float kWallHeight = 1.3f;
+constexpr float kDoorWidth = 6.6f;
+// Through the opening: deep enough to bake as polygons of its own.
+constexpr float kDoorwayDepth = 1.5f;
 constexpr Color kFloor{0.72f, 0.66f, 0.58f, 1};
 constexpr Color kPad{0.55f, 0.55f, 0.6f, 1};
 constexpr Color kVideoPad{0.3f, 0.95f, 0.45f, 0.7f};
@@ -159,10 +164,16 @@ House BuildHouse(World& world, const HouseSpec& spec) {
 
     h.home = &Pivot(world, "Home", &t, {0, 0.05f, 1.5f}).transform();
     h.buttonSpot = &Pivot(world, "ButtonSpot", &t, {5.0f, 0, kFront + 1.2f}).transform();
+    // The doorway outlives the door: it is baked whether the door stands or not.
+    GameObject& doorway = Pivot(world, "Doorway", &t, {0, 0, kFront});
+    auto& gate = doorway.AddComponent<engine::NavMeshGate>();
+    gate.size = {kDoorWidth, 2, kDoorwayDepth};
     GameObject& door = SolidBox(world, "Door", &t, {0, kWallHeight / 2, kFront},
-                                {6.6f, kWallHeight, 0.15f}, kLaser);
+                                {kDoorWidth, kWallHeight, 0.15f}, kLaser);
+    door.AddComponent<DoorGate>().gate = &gate;
     door.SetActive(false);
     h.door = &door;
+    h.doorway = &gate;
     h.sign = &Sign(world, t, spec.sign,
                    Color{spec.wall.r * 0.6f, spec.wall.g * 0.6f, spec.wall.b * 0.6f, 1});
     h.owner = spec.owner;

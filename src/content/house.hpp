@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class NavMeshGate;
 class Transform;
 class World;
 }  // namespace engine
@@ -39,6 +40,8 @@ struct House {
     engine::Transform* buttonSpot = nullptr;
     // The barrier across the opening, hidden while the door is open.
     engine::GameObject* door = nullptr;
+    // The opening on the navigation mesh, closed while the door stands.
+    engine::NavMeshGate* doorway = nullptr;
     // The sign over the back wall, a world-space canvas.
     engine::Transform* sign = nullptr;
     std::string owner;

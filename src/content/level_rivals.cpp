@@ -167,13 +167,11 @@ void AddRivals(MainLevel& level) {
 }
 
 void AddDoorButtons(MainLevel& level) {
-    // The player's door starts open and locks when he steps on his button; it only shows the
-    // lock, since the player walks through his own door.
+    // The player's door starts open and locks when he steps on his button; locked, it holds
+    // him out as it holds the bots, or the lock would protect nothing.
     game::ButtonHouse& own = DoorButton(level, level.playerHouse, nullptr, 0);
     own.gameObject().AddComponent<DoorPad>().button = &own;
     level.playerHouse.base->_ButtonHouse = &own;
-    if (auto* barrier = level.playerHouse.door->GetComponent<engine::BoxCollider>())
-        barrier->SetEnabled(false);
     for (size_t i = 0; i < level.rivalHouses.size(); ++i) {
         game::BotMoveAI* owner = i < level.bots.size() ? level.bots[i] : nullptr;
         DoorButton(level, level.rivalHouses[i], owner, 20.0f + 10.0f * static_cast<float>(i));

@@ -64,6 +64,7 @@ bool NavRuntime::ResizeCrowd(int capacity) {
     p.adaptiveRings = 2;
     p.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &p);
+    *crowd_->getEditableFilter(0) = *filter_;
     slots_.assign(static_cast<size_t>(capacity), Slot{});
     agentCount_ = 0;
     return true;
@@ -112,11 +113,16 @@ void NavRuntime::SetApproach(int index, bool on) {
 
 bool NavRuntime::RequestMove(int index, Vec3 target, Vec3 halfExtents) {
     Vec3 point;
-    const dtPolyRef ref = NearestPoly(target, halfExtents, &point);
-    if (!ref || !crowd_->requestMoveTarget(index, ref, &point.x)) return false;
+    dtPolyRef ref = NearestPoly(target, halfExtents, &point);
+    if (!ref) return false;
+    // The crowd plans with a small search that, toward a point it cannot reach, gives up
+    // anywhere; a full search here finds the reachable point nearest the target instead.
+    const bool unreachable = ClosestReachable(index, ref, point);
+    if (!crowd_->requestMoveTarget(index, ref, &point.x)) return false;
     Slot& s = slots_[static_cast<size_t>(index)];
     s.move = Move::Pending;
-    s.partial = false;
+    s.unreachable = unreachable;
+    s.partial = unreachable;
     SetApproach(index, false);
     if (s.stopped) Still(index);
     return true;
@@ -212,7 +218,7 @@ void NavRuntime::Update(float dt) {
             s.move = Move::Failed;
         } else if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
             s.move = Move::Following;
-            s.partial = ag->partial;
+            s.partial = s.unreachable || ag->partial;
         } else if (IsPending(ag->targetState)) {
             s.move = Move::Pending;
         }

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <cmath>
 
+#include <algorithm>
+
 #include "engine/nav/nav_mesh_agent.hpp"
+#include "engine/nav/nav_mesh_gate.hpp"
 #include "engine/nav/nav_mesh_source.hpp"
 #include "engine/nav/nav_runtime.hpp"
 #include "engine/nav/recast_bake.hpp"
@@ -84,6 +87,7 @@ bool NavMesh::hasMesh() const { return runtime_ != nullptr; }
 void NavMesh::Clear() {
     CancelBake();
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    for (NavMeshGate* g : gates_) g->polys_.clear();
     runtime_.reset();
 }
 
@@ -106,10 +110,13 @@ bool NavMesh::Install(NavTileSet tiles, const std::string& error) {
         while (capacity < agentCount()) capacity *= 2;
         runtime_ = NavRuntime::Create(std::move(tiles), capacity, settings.agentRadius, loadError);
     }
+    for (NavMeshGate* g : gates_) g->polys_.clear();
     if (!runtime_) {
         world_.log().Error("Navigation mesh bake failed: " + loadError);
         return false;
     }
+    // Before the agents are seated: none of them may stand on a closed doorway.
+    for (NavMeshGate* g : gates_) ApplyGate(*g, false, true);
     for (NavMeshAgent* a : agents_) Seat(*a, nullptr, true);
     return true;
 }
@@ -125,6 +132,61 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {
     return runtime_ &&
            runtime_->CalculatePath(from, {2 * r, settings.agentHeight, 2 * r}, to,
                                    targetSearchExtents, path);
+}
+
+void NavMesh::RegisterGate(NavMeshGate& gate) {
+    gate.owner_ = this;
+    gates_.push_back(&gate);
+    if (runtime_) ApplyGate(gate, true, true);
+}
+
+void NavMesh::UnregisterGate(NavMeshGate& gate) {
+    if (gate.owner_ != this) return;
+    // A doorway nobody controls stays open.
+    if (runtime_ && gate.closed_) {
+        runtime_->SetClosed(gate.polys_, false);
+        Replan();
+    }
+    gates_.erase(std::remove(gates_.begin(), gates_.end(), &gate), gates_.end());
+    gate.polys_.clear();
+    gate.owner_ = nullptr;
+}
+
+void NavMesh::FindGatePolys(NavMeshGate& gate) {
+    gate.polys_.clear();
+    const Transform& t = gate.transform();
+    Vec3 corners[8];
+    BoxCorners(gate.size * 0.5f, corners);
+    Vec3 lo{INFINITY, INFINITY, INFINITY}, hi = -lo;
+    for (Vec3& c : corners) {
+        c = t.TransformPoint(gate.center + c);
+        lo = Vec3::Min(lo, c);
+        hi = Vec3::Max(hi, c);
+    }
+    // The box is searched as its bounds; a turned doorway keeps only the polygons inside it.
+    const Vec3 half = gate.size * 0.5f + Vec3{0.01f, 0.5f, 0.01f};
+    for (const NavRuntime::GatePoly& p : runtime_->GatePolys(lo, hi)) {
+        const Vec3 local = t.InverseTransformPoint(p.centre) - gate.center;
+        if (std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z)
+            gate.polys_.push_back(p.ref);
+    }
+}
+
+void NavMesh::ApplyGate(NavMeshGate& gate, bool replan, bool find) {
+    if (!runtime_) return;
+    if (find) FindGatePolys(gate);
+    runtime_->SetClosed(gate.polys_, gate.closed_);
+    if (replan) Replan();
+}
+
+void NavMesh::Replan() {
+    // Those still on their way, and those that stopped short of their target: a door that
+    // opened may let them through now.
+    for (NavMeshAgent* a : agents_) {
+        if (a->crowdIndex_ < 0 || !a->hasDestination_) continue;
+        const NavRuntime::AgentState s = runtime_->State(a->crowdIndex_);
+        if (s.move != NavRuntime::Move::Arrived || s.partial) RequestMove(*a);
+    }
 }
 
 void NavMesh::Register(NavMeshAgent& agent) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class NavMeshAgent;
+class NavMeshGate;
 class NavRuntime;
 struct NavBakeJob;
 struct NavTileSet;
@@ -56,6 +57,7 @@ public:
 
 private:
     friend class NavMeshAgent;
+    friend class NavMeshGate;
 
     bool Install(NavTileSet tiles, const std::string& error);
     void CancelBake();
@@ -69,12 +71,19 @@ private:
     bool Warp(NavMeshAgent& agent, Vec3 position);
     void SyncIn(NavMeshAgent& agent);
     void SyncOut(NavMeshAgent& agent, float dt);
+    void RegisterGate(NavMeshGate& gate);
+    void UnregisterGate(NavMeshGate& gate);
+    // Finds the gate's polygons when `find`, then sets their flags; agents plan again.
+    void ApplyGate(NavMeshGate& gate, bool replan, bool find = false);
+    void FindGatePolys(NavMeshGate& gate);
+    void Replan();
 
     std::unique_ptr<NavRuntime> runtime_;
     std::shared_ptr<NavBakeJob> job_;
     std::thread worker_;
     float progress_ = 0.0f;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshGate*> gates_;
 };
 
 }  // namespace engine

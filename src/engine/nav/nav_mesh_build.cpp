@@ -27,6 +27,20 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
     return hull;
 }
 
+// The prism a box's corners stand in; no footprint when the box is flat in x or z.
+NavMeshBuildInput::Volume Prism(const Vec3 (&corners)[8]) {
+    NavMeshBuildInput::Volume v;
+    std::vector<Vec2> ground;
+    v.minY = v.maxY = corners[0].y;
+    for (const Vec3& c : corners) {
+        ground.push_back({c.x, c.z});
+        v.minY = std::min(v.minY, c.y);
+        v.maxY = std::max(v.maxY, c.y);
+    }
+    v.footprint = ConvexHull(std::move(ground));
+    return v;
+}
+
 }  // namespace
 
 void BoxCorners(Vec3 h, Vec3 (&out)[8]) {
@@ -66,17 +80,14 @@ void NavMeshBuildInput::AddBox(const Vec3 (&corners)[8], bool walkableTop) {
             walkable.push_back(walkableTop ? 1 : 0);
         }
     }
-    Volume v;
-    std::vector<Vec2> ground;
-    v.minY = v.maxY = corners[0].y;
-    for (const Vec3& c : corners) {
-        ground.push_back({c.x, c.z});
-        v.minY = std::min(v.minY, c.y);
-        v.maxY = std::max(v.maxY, c.y);
-    }
-    v.footprint = ConvexHull(std::move(ground));
+    Volume v = Prism(corners);
     v.walkableTop = walkableTop;
     if (v.footprint.size() >= 3) solids.push_back(std::move(v));
+}
+
+void NavMeshBuildInput::AddGate(const Vec3 (&corners)[8]) {
+    Volume v = Prism(corners);
+    if (v.footprint.size() >= 3) gates.push_back(std::move(v));
 }
 
 }  // namespace engine

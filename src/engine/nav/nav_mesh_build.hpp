@@ -33,11 +33,15 @@ struct NavMeshBuildInput {
     std::vector<int> indices;        // three per triangle; a face is up when (b-a)x(c-a) points up
     std::vector<uint8_t> walkable;   // one per triangle: 1 walkable if flat enough, 0 blocking
     std::vector<Volume> solids;      // boxes: their inside is never walkable
+    // Doorways: baked as polygons of their own, so that a door can close them at run time.
+    std::vector<Volume> gates;
 
     void AddTriangles(const std::vector<Vec3>& worldVertices, const std::vector<int>& triangleIndices,
                       bool walkableSurface);
     // A box given by its eight world-space corners, in the order of BoxCorners().
     void AddBox(const Vec3 (&corners)[8], bool walkableTop);
+    // A doorway given like a box; it adds no geometry.
+    void AddGate(const Vec3 (&corners)[8]);
     bool empty() const { return indices.empty(); }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 };

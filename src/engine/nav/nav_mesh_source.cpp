@@ -1,6 +1,7 @@
 // Reading the marked colliders' shapes in world space for a bake.
 #include "engine/nav/nav_mesh_source.hpp"
 
+#include "engine/nav/nav_mesh_gate.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
 
@@ -27,6 +28,12 @@ NavMeshBuildInput CollectNavMeshSources(World& world) {
             for (Vec3 v : mesh->vertices) points.push_back(t.TransformPoint(mesh->center + v));
             input.AddTriangles(points, mesh->indices, walkable);
         }
+    }
+    for (NavMeshGate* gate : world.FindObjectsOfType<NavMeshGate>()) {
+        Vec3 corners[8];
+        BoxCorners(gate->size * 0.5f, corners);
+        for (Vec3& c : corners) c = gate->transform().TransformPoint(gate->center + c);
+        input.AddGate(corners);
     }
     return input;
 }

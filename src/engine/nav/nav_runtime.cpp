@@ -53,6 +53,9 @@ std::unique_ptr<NavRuntime> NavRuntime::Create(NavTileSet tiles, int crowdCapaci
     std::unique_ptr<NavRuntime> rt(new NavRuntime());
     rt->tiles_ = std::move(tiles);
     rt->maxAgentRadius_ = maxAgentRadius;
+    rt->filter_ = std::make_unique<dtQueryFilter>();
+    rt->filter_->setIncludeFlags(kNavPolyWalkable);
+    rt->filter_->setExcludeFlags(kNavPolyClosed);
     rt->mesh_ = dtAllocNavMesh();
     rt->query_ = dtAllocNavMeshQuery();
     dtNavMeshParams params{};
@@ -86,8 +89,7 @@ uint32_t NavRuntime::NearestPoly(Vec3 point, Vec3 halfExtents, Vec3* out) const 
     const float centre[3] = {point.x, point.y, point.z};
     const float ext[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
     NearestQuery q(*query_, centre);
-    dtQueryFilter filter;
-    query_->queryPolygons(centre, ext, &filter, &q);
+    query_->queryPolygons(centre, ext, filter_.get(), &q);
     if (q.best && out) *out = {q.point[0], q.point[1], q.point[2]};
     return q.best;
 }
@@ -117,10 +119,9 @@ bool NavRuntime::CalculatePath(Vec3 from, Vec3 fromExtents, Vec3 to, Vec3 toExte
     const dtPolyRef endRef = NearestPoly(to, toExtents, &end);
     if (!startRef || !endRef) return false;
 
-    dtQueryFilter filter;
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int npolys = 0;
-    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(),
+    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(), polys.data(),
                                          &npolys, kMaxPathPolys);
     if (dtStatusFailed(st) || npolys == 0) return false;
     const bool partial = (st & DT_PARTIAL_RESULT) || polys[npolys - 1] != endRef;
@@ -137,6 +138,59 @@ bool NavRuntime::CalculatePath(Vec3 from, Vec3 fromExtents, Vec3 to, Vec3 toExte
         path.corners.push_back({verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]});
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
+}
+
+bool NavRuntime::ClosestReachable(int index, uint32_t& ref, Vec3& point) const {
+    const dtCrowdAgent* ag = crowd_->getAgent(index);
+    const dtPolyRef from = ag->corridor.getFirstPoly();
+    if (!from) return false;
+    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    int n = 0;
+    const dtStatus st = query_->findPath(from, ref, ag->npos, &point.x, filter_.get(), polys.data(),
+                                         &n, kMaxPathPolys);
+    if (dtStatusFailed(st) || n == 0 || polys[n - 1] == ref) return false;
+    Vec3 closest;
+    if (dtStatusFailed(query_->closestPointOnPoly(polys[n - 1], &point.x, &closest.x, nullptr)))
+        return false;
+    ref = polys[n - 1];
+    point = closest;
+    return true;
+}
+
+std::vector<NavRuntime::GatePoly> NavRuntime::GatePolys(Vec3 boxMin, Vec3 boxMax) const {
+    const Vec3 c = (boxMin + boxMax) * 0.5f;
+    const Vec3 h = (boxMax - boxMin) * 0.5f;
+    // Closed ones too: everything walkable passes.
+    dtQueryFilter all;
+    all.setIncludeFlags(kNavPolyWalkable);
+    constexpr int kMax = 64;
+    dtPolyRef refs[kMax];
+    int count = 0;
+    query_->queryPolygons(&c.x, &h.x, &all, refs, &count, kMax);
+    std::vector<GatePoly> out;
+    for (int i = 0; i < count; ++i) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh_->getTileAndPolyByRef(refs[i], &tile, &poly)) ||
+            poly->getArea() != kNavGateArea)
+            continue;
+        Vec3 centre;
+        for (int v = 0; v < poly->vertCount; ++v) {
+            const float* p = &tile->verts[poly->verts[v] * 3];
+            centre += Vec3{p[0], p[1], p[2]};
+        }
+        out.push_back({refs[i], centre / static_cast<float>(poly->vertCount)});
+    }
+    return out;
+}
+
+void NavRuntime::SetClosed(const std::vector<uint32_t>& refs, bool closed) {
+    for (uint32_t ref : refs) {
+        unsigned short flags = 0;
+        if (dtStatusFailed(mesh_->getPolyFlags(ref, &flags))) continue;
+        flags = closed ? (flags | kNavPolyClosed) : (flags & ~kNavPolyClosed);
+        mesh_->setPolyFlags(ref, flags);
+    }
 }
 
 }  // namespace engine

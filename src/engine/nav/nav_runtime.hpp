@@ -12,6 +12,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+class dtQueryFilter;
 
 namespace engine {
 
@@ -48,6 +49,15 @@ public:
     bool CalculatePath(Vec3 from, Vec3 fromExtents, Vec3 to, Vec3 toExtents,
                        NavMeshPath& path) const;
 
+    struct GatePoly {
+        uint32_t ref = 0;
+        Vec3 centre;
+    };
+    // The doorway polygons touching the box, open or closed.
+    std::vector<GatePoly> GatePolys(Vec3 boxMin, Vec3 boxMax) const;
+    // Paths, nearest points and the crowd avoid closed polygons.
+    void SetClosed(const std::vector<uint32_t>& refs, bool closed);
+
     // Crowd slots. AddAgent returns -1 when the crowd is full or the point is off the mesh.
     int AddAgent(Vec3 position, const AgentParams& params);
     void RemoveAgent(int index);
@@ -75,9 +85,13 @@ private:
         bool approach = false;  // on the last straight stretch, steered by us
         Vec3 goal;              // end of the path, kept from when the approach began
         bool partial = false;
+        bool unreachable = false;  // the target was moved to the nearest point reached
         bool stopped = false;
     };
     NavRuntime() = default;
+    // When no path from the agent reaches `ref`, moves `ref` and `point` to the reachable
+    // point nearest it and returns true.
+    bool ClosestReachable(int index, uint32_t& ref, Vec3& point) const;
     // The polygon (0 if none) and its point nearest `point` within the box.
     uint32_t NearestPoly(Vec3 point, Vec3 halfExtents, Vec3* out) const;
     void Approach(int index, float dt);
@@ -89,6 +103,8 @@ private:
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtCrowd* crowd_ = nullptr;
+    // Walkable and not closed; shared by every query and the crowd.
+    std::unique_ptr<dtQueryFilter> filter_;
     float maxAgentRadius_ = 0.5f;
     std::vector<Slot> slots_;
     int agentCount_ = 0;

@@ -45,6 +45,7 @@ rcConfig BaseConfig(const NavMeshBuildSettings& s) {
     cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+    cfg.mergeRegionArea = 5 * cfg.minRegionArea;
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.tileSize = kTileCells;
     cfg.borderSize = cfg.walkableRadius + 3;
@@ -102,6 +103,31 @@ void BlockSolids(rcContext& ctx, const NavMeshBuildInput& in, const rcConfig& cf
     }
 }
 
+// After erosion, so a doorway never widens the walkable area; a different area splits the
+// partition at the doorway's edges, which gives it polygons of its own. True when a doorway
+// reaches into this tile.
+bool MarkGates(rcContext& ctx, const NavMeshBuildInput& in, const rcConfig& cfg,
+               rcCompactHeightfield& chf) {
+    const float climb = static_cast<float>(cfg.walkableClimb) * cfg.ch;
+    std::vector<float> poly;
+    bool any = false;
+    for (const auto& v : in.gates) {
+        float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+        for (Vec2 p : v.footprint) {
+            lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.y);
+            hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.y);
+        }
+        if (lo[0] > cfg.bmax[0] || hi[0] < cfg.bmin[0] || lo[1] > cfg.bmax[2] || hi[1] < cfg.bmin[2])
+            continue;
+        any = true;
+        poly.clear();
+        for (Vec2 p : v.footprint) poly.insert(poly.end(), {p.x, v.minY, p.y});
+        rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(v.footprint.size()),
+                             v.minY - climb, v.maxY, kNavGateArea, chf);
+    }
+    return any;
+}
+
 // One tile's Detour data; empty (and no error) where nothing is walkable.
 std::vector<unsigned char> BakeTile(const Source& src, const NavMeshBuildSettings& s,
                                     rcConfig cfg, int tx, int tz, std::string& error) {
@@ -148,8 +174,18 @@ std::vector<unsigned char> BakeTile(const Source& src, const NavMeshBuildSetting
     BlockSolids(ctx, in, cfg, *chf);
     // Layer partitioning takes about a third of the watershed's time; inside a tile its
     // regions stay small enough for good polygons.
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
-        !rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea)) {
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
+        error = "navigation regions could not be built";
+        return {};
+    }
+    // Layers merge across areas, which would swallow a doorway; a tile with one is partitioned
+    // in monotone sweeps instead, which keep areas apart and cost about the same.
+    const bool gated = MarkGates(ctx, in, cfg, *chf);
+    const bool regions =
+        gated ? rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea,
+                                       cfg.mergeRegionArea)
+              : rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea);
+    if (!regions) {
         error = "navigation regions could not be built";
         return {};
     }
@@ -170,7 +206,8 @@ std::vector<unsigned char> BakeTile(const Source& src, const NavMeshBuildSetting
     }
 
     // The default query filter passes only polygons with some flag set.
-    for (int i = 0; i < pm->npolys; ++i) pm->flags[i] = pm->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+    for (int i = 0; i < pm->npolys; ++i)
+        pm->flags[i] = pm->areas[i] != RC_NULL_AREA ? kNavPolyWalkable : 0;
     dtNavMeshCreateParams p{};
     p.verts = pm->verts;
     p.vertCount = pm->nverts;

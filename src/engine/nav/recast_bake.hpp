@@ -8,6 +8,12 @@
 
 namespace engine {
 
+// Area of the polygons in a doorway; every walkable polygon carries kNavPolyWalkable, and a
+// closed door adds kNavPolyClosed to its doorway's polygons.
+inline constexpr unsigned char kNavGateArea = 2;
+inline constexpr unsigned short kNavPolyWalkable = 1;
+inline constexpr unsigned short kNavPolyClosed = 2;
+
 struct NavBakeProgress {
     std::atomic<float>* progress = nullptr;  // raised toward 1 tile by tile
     const std::atomic<bool>* cancel = nullptr;
