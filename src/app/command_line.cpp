@@ -40,6 +40,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplayer") {
+            o.autoplayer = true;
+        } else if (a == "--plot") {
+            value(o.plot);
         } else if (a == "--online") {
             o.online = true;
         } else if (a == "--offline") {
@@ -100,6 +104,10 @@ Plays Meme Road in a window, or runs it without one.
                        (after --frames N, or 10 frames)
   --online, --offline  force the network check's answer
   --locale NAME        number format of the device, e.g. de_DE (default: $LANG)
+  --autoplayer         a scripted player plays the main level (--scene 1) and prints
+                       the pace of its economy; saves stay in memory unless --data-dir
+  --plot FILE          where the autoplayer's SVG chart goes
+                       (default: autoplayer.svg in the data folder)
 
 In the window: F1 shows the debug overlay, F12 writes a screenshot to the data folder.
 )";

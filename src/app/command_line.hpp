@@ -22,6 +22,10 @@ struct Options {
     // Unset: ask the platform whether a network is up.
     std::optional<bool> online;
     std::string locale;
+    // A scripted player plays the main level and reports the economy's pace.
+    bool autoplayer = false;
+    // Where its chart goes; empty: the data folder.
+    std::string plot;
 };
 
 struct ParseResult {

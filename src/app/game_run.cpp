@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplayer_run.hpp"
+#include "content/autoplayer.hpp"
 #include "content/demo_scene.hpp"
+#include "content/level_main.hpp"
 #include "content/scenes.hpp"
 #include "engine/audio/sdl_audio_output.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -60,9 +63,10 @@ int RunWindow(engine::World& world, engine::Display& display, const Options& o, 
 }  // namespace
 
 int RunGame(const Options& o) {
-    int scene = o.scene.value_or(kDefaultScene);
+    // The scripted player plays the main level; the loading screen would only lead there.
+    int scene = o.scene.value_or(o.autoplayer ? content::kMainScene : kDefaultScene);
     engine::WorldSettings settings;
-    if (content::IsSimulationScene(scene) && o.dataDir.empty()) {
+    if ((content::IsSimulationScene(scene) || o.autoplayer) && o.dataDir.empty()) {
         std::printf("memeroad: scene %d keeps its saves in memory (give --data-dir to keep them)\n", scene);
     } else {
         engine::FileResult folder = engine::ResolveDataFolder(o.dataDir);
@@ -107,6 +111,8 @@ int RunGame(const Options& o) {
         return 1;
     }
     world.LoadScene(scene);
+    engine::Ref<content::Autoplayer> autoplayer;
+    if (o.autoplayer && !(autoplayer = StartAutoplayer(world))) return 1;
 
     double busy = 0;
     int code = 0;
@@ -121,6 +127,7 @@ int RunGame(const Options& o) {
                 frames, world.time().time, world.objectCount(), perFrame);
     if (!headless && perFrame > 0) std::printf(" (%.0f fps)", 1000.0 / perFrame);
     std::printf("\n");
+    if (o.autoplayer && FinishAutoplayer(world, autoplayer, o) != 0) code = 1;
     return code;
 }
 
