@@ -202,6 +202,7 @@ Hud BuildHud(World& world, const Player& player, engine::OrbitRig& rig) {
     Controls(world, root, player, hud);
     hud.msgNoSpace = &Message(world, root, "NoSpaceMessage", "No free slot in your base!");
     hud.msgNotMoney = &Message(world, root, "NotMoneyMessage", "Not enough money!");
+    hud.msgRefusal = &Message(world, root, "RefusalMessage", "");
     return hud;
 }
 

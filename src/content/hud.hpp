@@ -1,6 +1,6 @@
 // The main level's screen: the balance at the top, the rare-tier and festival countdowns, the
 // floating joystick over the lower left, the look areas on the right and along the top, and the
-// jump, attack, home and pause controls. The two refusal messages wait hidden for the actions.
+// jump, attack, home and pause controls. The refusal messages wait hidden for the actions.
 #pragma once
 #include <functional>
 
@@ -33,6 +33,8 @@ struct Hud {
     engine::Text* festivalTimer = nullptr;
     engine::GameObject* msgNoSpace = nullptr;
     engine::GameObject* msgNotMoney = nullptr;
+    // The other refusals; the character writes the reason into it.
+    engine::GameObject* msgRefusal = nullptr;
     engine::Button* attack = nullptr;
     engine::Button* home = nullptr;
     engine::Button* pause = nullptr;

@@ -14,7 +14,9 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/event_system.hpp"
 #include "player/action_buttons.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "player/bita_score_strong.hpp"
+#include "player/tap_popup.hpp"
 #include "player/third_person_controller.hpp"
 
 namespace content {
@@ -36,6 +38,8 @@ GameObject& ActionButton(World& world, const Player& player, const char* name, c
     GameObject& b = Shape(world, name, PrimitiveMesh::Box, player.buttonHolder, {0, 0.9f, 0.8f},
                           {1.7f, 0.62f, 0.12f}, color);
     b.layer = kUiLayer;
+    // Over the meme's body and the character, never behind them.
+    if (auto* mesh = b.GetComponent<engine::MeshRenderer>()) mesh->drawOnTop = true;
     // Unit size, scaled with the object like the box it covers.
     b.AddComponent<engine::BoxCollider>();
     b.AddComponent<Tap>().Player = player.controller;
@@ -43,6 +47,15 @@ GameObject& ActionButton(World& world, const Player& player, const char* name, c
         .AddComponent<engine::TextMesh>(label, Color::White(), 0.42f);
     b.SetActive(false);
     return b;
+}
+
+game::TapPopup& TradePopup(World& world) {
+    GameObject& root = world.CreateObject("TradePopup");
+    GameObject& label = world.CreateObject("Label", &root.transform());
+    auto& popup = root.AddComponent<game::TapPopup>();
+    popup.label = &label.AddComponent<engine::TextMesh>("", Color::White(), 0.6f);
+    label.SetActive(false);
+    return popup;
 }
 
 // An item hangs from a grip at the right shoulder that swings with the arm; its own object stays
@@ -111,8 +124,16 @@ void AddPlayerActions(MainLevel& level) {
     tpc.objButtonSteal = &ActionButton<game::ButtonSteal>(world, player, "StealButton", "STEAL",
                                                           {0.85f, 0.25f, 0.25f, 1});
 
+    // A tap that lands just after its button moved on or hid still counts.
+    auto& grace = player.buttonHolder->gameObject().AddComponent<game::ActionTapGrace>();
+    for (GameObject* b : {tpc.objButtonBuyMeme.get(), tpc.objButtonSellMeme.get(), tpc.objButtonSteal.get()})
+        grace.buttons.emplace_back(b->GetComponent<game::ActionButton>());
+    tpc.tradePopup = &TradePopup(world);
+    tpc.clipSteal = GameSounds(world).coin;
+
     tpc.txtObjNoSpace = level.hud.msgNoSpace;
     tpc.txtObjNotMoney = level.hud.msgNotMoney;
+    tpc.txtObjRefusal = level.hud.msgRefusal;
     tpc._TargetPointManager = level.playerHouse.base;
     tpc.targetMeme = &level.playerHouse.root->transform();
     tpc._ManagerUI = level.wallet;

@@ -1,5 +1,6 @@
 // The look panel: while a finger is down on it, the orbit rig's two axes carry the look names,
-// so the rig turns by what the look hook reports; released, the rig stops.
+// so the rig turns by what the look hook reports; released, the rig stops. A world-space button
+// under the panel wins a press; a drag from there comes back to the panel.
 #pragma once
 #include <string>
 
@@ -17,7 +18,8 @@ namespace game {
 class FreeLookCamera : public engine::Behaviour,
                        public engine::PointerDownHandler,
                        public engine::DragHandler,
-                       public engine::PointerUpHandler {
+                       public engine::PointerUpHandler,
+                       public engine::PassiveScreenElement {
   public:
     // The image on the same object, found at start.
     engine::Ref<engine::Image> imgPanel;

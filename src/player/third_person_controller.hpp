@@ -5,10 +5,12 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/color.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -29,7 +31,14 @@ namespace game {
 class CharacterInputs;
 class ManagerUI;
 class MovingObject;
+class TapPopup;
 class TargetPointManager;
+
+// Why a tap on an action button did nothing; each one is told to the player.
+enum class Refusal { NoFreeSlot, NotEnoughMoney, KnockedDown, TooFar, NoLineOfSight };
+
+// The three world-space buttons' actions.
+enum class MemeAction { Buy, Sell, Steal };
 
 class ThirdPersonController : public engine::Behaviour {
   public:
@@ -101,6 +110,15 @@ class ThirdPersonController : public engine::Behaviour {
     // Refusal messages; their texts are authored on the objects.
     engine::Ref<engine::GameObject> txtObjNoSpace;
     engine::Ref<engine::GameObject> txtObjNotMoney;
+    // The message for the other refusals; its first text below it gets the reason.
+    engine::Ref<engine::GameObject> txtObjRefusal;
+    // Shows what a done trade did, at the button; may be unset.
+    engine::Ref<TapPopup> tradePopup;
+    // Played when a steal lifts its meme (buying and selling sound through the wallet).
+    engine::AudioClipPtr clipSteal;
+    // The buttons move to another meme in reach only when it is this much nearer, so two memes
+    // side by side do not trade the buttons back and forth.
+    static constexpr float kOfferSwitchMargin = 0.75f;
     // The running message timer, or none.
     engine::RoutineHandle timeOutText;
     // The player's base, and the house object that carries it: bought memes walk there.
@@ -130,6 +148,7 @@ class ThirdPersonController : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
     void OnDisable() override;
     // Named operations for scene controls and animation events: "BackHouse", "JumpSound",
@@ -147,6 +166,15 @@ class ThirdPersonController : public engine::Behaviour {
     void ButtonBuyMeme();
     void ButtonMemeSell();
     void StealMeme();
+    // A tap where a button showed a moment ago, when it was over `meme`: acts on that meme
+    // while it is still in reach, says it is too far otherwise, and lets a meme that has changed
+    // hands since (a double tap after a buy) pass in silence.
+    void LateTap(MemeAction action, MovingObject* meme);
+    // The meme is inside the character's trigger.
+    bool InReach(const MovingObject& meme) const;
+    // Tells the player why a tap did nothing, for 2 seconds.
+    void Refuse(Refusal why);
+    static const char* RefusalText(Refusal why);
     // The attack control.
     void ButtonAttack();
     // Events of the swing animation.
@@ -197,6 +225,11 @@ class ThirdPersonController : public engine::Behaviour {
     void ContactStep(engine::Collider& other);
     void LeaveStep(engine::Collider& other);
     void TakeHit(const engine::Collider& weapon, float force);
+    void ChooseOffer();
+    void Offer(MovingObject* meme);
+    bool Offerable(const MovingObject& meme, bool current) const;
+    void ShowTrade(const std::string& text, engine::Color color);
+    std::string MoneyText(double amount) const;
     void PlaceButtonsOn(MovingObject& meme);
     void DetachButtons();
     void FollowButtonAnchor();
@@ -242,6 +275,11 @@ class ThirdPersonController : public engine::Behaviour {
     // How many of the character's colliders (capsule, trigger volume) touch each other
     // collider: both report it, but it enters the character's trigger once and leaves once.
     std::map<engine::Handle, int> _touching;
+    // Memes reported staying in the trigger since the last choice of offer, and the memes in
+    // reach as that choice saw them.
+    std::vector<engine::Ref<MovingObject>> _staying;
+    std::vector<engine::Ref<MovingObject>> _reach;
+    int _stepsSinceChoice = 0;
 };
 
 }  // namespace game

@@ -65,6 +65,8 @@ void ThirdPersonController::AssignAnimationIDs() {
 }
 
 void ThirdPersonController::Update() {
+    // After this frame's physics steps have reported who stays in the trigger.
+    if (_stepsSinceChoice > 0) ChooseOffer();
     CheckSign();
     // Reads Grounded as the previous frame's probe left it.
     JumpAndGravity();

@@ -1,5 +1,6 @@
 // The floating movement joystick: its background appears where a thumb goes down, and dragging
-// away from there gives the 2D direction that its output event hands to the input record.
+// away from there gives the 2D direction that its output event hands to the input record. A
+// world-space button under the area wins a press; a drag from there comes back to the area.
 #pragma once
 #include <functional>
 #include <vector>
@@ -20,7 +21,8 @@ namespace game {
 class UIVirtualJoystick : public engine::Behaviour,
                           public engine::PointerDownHandler,
                           public engine::DragHandler,
-                          public engine::PointerUpHandler {
+                          public engine::PointerUpHandler,
+                          public engine::PassiveScreenElement {
   public:
     static constexpr int kNoTouch = -1;
     // Finger offset to output: the offset against the knob, times this, over the area's size.

@@ -171,18 +171,41 @@ TEST_F(Offers, ABuyWhileKnockedBackDoesNothingAndShowsNothing) {
     EXPECT_FALSE(Shown(notMoney));
 }
 
-TEST_F(Offers, WithTwoRoadMemesInTheTriggerTheLastReportedTakesTheButtons) {
-    game::MovingObject& a = RoadMeme({-0.8f, 0, -37});
-    game::MovingObject& b = RoadMeme({0.8f, 0, -37});
+TEST_F(Offers, WithTwoMemesInReachTheNearestKeepsTheButtonsAndTheOtherTakesThemWhenItLeaves) {
+    game::MovingObject& near = RoadMeme({-0.6f, 0, -37});
+    game::MovingObject& far = RoadMeme({1.6f, 0, -37});
     Stand({0, 0, -38.5f});
     Frames(2);
-    // Pairs are reported in handle order, so the meme with the later collider comes last.
-    auto index = [](game::MovingObject& m) {
-        return m.gameObject().GetComponent<engine::BoxCollider>()->handle().index;
-    };
-    game::MovingObject* last = index(a) > index(b) ? &a : &b;
-    EXPECT_EQ(tpc.objMeme.get(), last);
-    EXPECT_EQ(holder.transform().position(), last->transform().position());
+    // Every physics step reports both; the buttons must not jump between them.
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        ASSERT_EQ(tpc.objMeme.get(), &near) << "frame " << i;
+    }
+    EXPECT_EQ(holder.transform().position(), near.transform().position());
+
+    // Barely nearer is not enough to take the buttons over.
+    far.transform().SetPosition({0.5f, 0, -37});
+    Frames(5);
+    EXPECT_EQ(tpc.objMeme.get(), &near);
+
+    // The target leaves; the other one is still in reach and gets the buttons at once.
+    near.transform().SetPosition({-30, 0, -37});
+    Frames(2);
+    EXPECT_EQ(tpc.objMeme.get(), &far);
+    EXPECT_TRUE(Shown(buy));
+    EXPECT_EQ(holder.transform().position(), far.transform().position());
+
+    // A non-target leaving changes nothing; the last one leaving hides the buttons.
+    near.transform().SetPosition({-0.6f, 0, -37});
+    Frames(3);
+    near.transform().SetPosition({-30, 0, -37});
+    Frames(3);
+    EXPECT_EQ(tpc.objMeme.get(), &far);
+    EXPECT_TRUE(Shown(buy));
+    far.transform().SetPosition({30, 0, -37});
+    Frames(3);
+    EXPECT_FALSE(tpc.objMeme);
+    EXPECT_FALSE(Shown(buy));
 }
 
 TEST_F(Offers, AnOwnSeatedMemeOffersSellAndSellingPaysThePayoutTimesTheMultiplier) {
@@ -262,9 +285,9 @@ TEST(OfferOverlap, ARoadMemeTakesTheButtonsFromASeatedOneAndIsNeitherSoldNorStol
         s.Frames(2);
         EXPECT_EQ(s.tpc.objMeme.get(), &road);
         EXPECT_TRUE(s.buy.activeSelf());
-        // The seated meme's button stays, but it now refers to a road meme, which is not for
-        // sale (that would be money for nothing) and cannot be lifted off a slot.
-        EXPECT_TRUE(shown.activeSelf());
+        // Only the button of the meme now offered shows; a late call of the seated one's action
+        // finds a road meme, which is not for sale (money for nothing) nor lifted off a slot.
+        EXPECT_FALSE(shown.activeSelf());
         if (c.owner == 1)
             s.tpc.ButtonMemeSell();
         else

@@ -17,6 +17,9 @@ public:
     PrimitiveMesh mesh;
     // What is drawn. Assigning it shares the material with every renderer that holds it.
     MaterialRef sharedMaterial;
+    // Drawn after the rest of the scene, over whatever stands in front of it: a world-space
+    // button must never be hidden by the body it floats over.
+    bool drawOnTop = false;
 
     // This renderer's own copy: made from the shared material on first use and then kept, so
     // changes through it show on this object only.

@@ -12,7 +12,7 @@
 namespace engine {
 
 int RenderList::visible() const {
-    size_t n = blended.size();
+    size_t n = blended.size() + onTop.size();
     for (const auto& list : opaque) n += list.size();
     return static_cast<int>(n);
 }
@@ -20,6 +20,7 @@ int RenderList::visible() const {
 void RenderList::Clear() {
     for (auto& list : opaque) list.clear();
     blended.clear();
+    onTop.clear();
     culled = 0;
 }
 
@@ -43,12 +44,16 @@ void CollectMeshes(const RenderRegistry& registry, const Camera& camera, RenderL
             continue;
         }
         MeshInstance instance{model, r->sharedMaterial->color};
-        if (instance.color.a < 0.999f)
+        if (r->drawOnTop)
+            out.onTop.push_back({r->mesh, instance, (centre - eye).SqrMagnitude()});
+        else if (instance.color.a < 0.999f)
             out.blended.push_back({r->mesh, instance, (centre - eye).SqrMagnitude()});
         else
             out.opaque[static_cast<size_t>(r->mesh)].push_back(instance);
     }
-    std::sort(out.blended.begin(), out.blended.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    auto farFirst = [](const auto& a, const auto& b) { return a.depth > b.depth; };
+    std::sort(out.blended.begin(), out.blended.end(), farFirst);
+    std::sort(out.onTop.begin(), out.onTop.end(), farFirst);
 }
 
 }  // namespace engine

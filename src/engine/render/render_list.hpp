@@ -27,6 +27,8 @@ struct RenderList {
     };
     std::array<std::vector<MeshInstance>, 5> opaque;
     std::vector<Blended> blended;
+    // Drawn last over everything, far to near.
+    std::vector<Blended> onTop;
     int culled = 0;
 
     int visible() const;

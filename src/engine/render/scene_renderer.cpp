@@ -260,6 +260,7 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     gl.upload.clear();
     for (const auto& group : list.opaque) gl.upload.insert(gl.upload.end(), group.begin(), group.end());
     for (const auto& b : list.blended) gl.upload.push_back(b.instance);
+    for (const auto& b : list.onTop) gl.upload.push_back(b.instance);
     if (!gl.upload.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.upload.size() * sizeof(MeshInstance)),
@@ -355,6 +356,17 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+
+    // Over everything drawn so far, but still in depth order among themselves.
+    if (!list.onTop.empty()) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_CULL_FACE);
+        gl.lit.Use();
+        for (const auto& b : list.onTop) {
+            gl.DrawInstances(gl.meshes[static_cast<size_t>(b.mesh)], offset++, 1);
+            ++stats_.drawCalls;
+        }
+    }
     glBindVertexArray(0);
 }
 

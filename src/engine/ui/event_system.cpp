@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -71,6 +72,17 @@ void Execute(GameObject* go, F&& call) {
     }
 }
 
+// Passive when the nearest object up the chain that handles pointer events is marked so; a
+// plain blocking image (a panel's background) is not.
+bool IsPassive(GameObject* start) {
+    for (GameObject* go = start; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
+        if (HasHandler<PointerDownHandler>(*go) || HasHandler<DragHandler>(*go) ||
+            HasHandler<PointerUpHandler>(*go) || HasHandler<PointerClickHandler>(*go))
+            return HasHandler<PassiveScreenElement>(*go);
+    }
+    return false;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(World& world) : System(world) {}
@@ -127,6 +139,7 @@ void EventSystem::RaycastWorld(Vec2 p, std::vector<RaycastResult>& out) const {
                 r.camera = cam;
                 r.distance = distance;
                 r.worldPosition = canvas.CanvasToWorld(canvasPoint);
+                r.inWorld = true;
                 out.push_back(r);
             }
         }
@@ -156,6 +169,7 @@ void EventSystem::RaycastPhysics(Vec2 p, std::vector<RaycastResult>& out) const 
     r.distance = hit.distance;
     r.worldPosition = hit.point;
     r.fromPhysics = true;
+    r.inWorld = true;
     out.push_back(r);
 }
 
@@ -166,14 +180,49 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) const {
     return out;
 }
 
-std::optional<RaycastResult> EventSystem::Raycast(Vec2 p) const {
-    // Screen-space canvases cover the world, so the world is only cast when they miss.
-    std::vector<RaycastResult> out;
-    RaycastScreen(p, out);
-    if (out.empty()) RaycastWorld(p, out);
-    if (out.empty()) return std::nullopt;
-    return out.front();
+float EventSystem::ClickSlop() const {
+    const Screen& screen = world_.Service<Screen>();
+    float shorter = static_cast<float>(std::min(screen.width, screen.height));
+    return std::max(kMinClickSlop, clickSlopFraction * shorter);
 }
+
+void EventSystem::AddPressClaimer(Component& claimer) { claimers_.emplace_back(&claimer); }
+
+EventSystem::Pick EventSystem::PickAt(Vec2 p, bool askClaimers) const {
+    std::vector<RaycastResult> screen;
+    RaycastScreen(p, screen);
+    // Screen-space canvases cover the world, except where they only turn the camera.
+    if (!screen.empty() && !IsPassive(screen.front().gameObject)) return {screen.front(), {}};
+    std::optional<RaycastResult> passive;
+    if (!screen.empty()) passive = screen.front();
+    std::vector<RaycastResult> world;
+    RaycastWorld(p, world);
+    bool worldButton = !world.empty() && FindHandler<PointerClickHandler>(world.front().gameObject);
+    if (worldButton) return {world.front(), passive};
+    if (askClaimers)
+        if (auto claimed = Claim(p)) return {claimed, passive};
+    if (passive) return {passive, {}};
+    if (!world.empty()) return {world.front(), {}};
+    return {};
+}
+
+std::optional<RaycastResult> EventSystem::Claim(Vec2 p) const {
+    for (const auto& ref : claimers_) {
+        Component* c = ref.get();
+        if (!c || !Live(*c) || !c->gameObject().activeInHierarchy()) continue;
+        auto* claimer = dynamic_cast<PressClaimer*>(c);
+        if (!claimer || !claimer->ClaimsPress(p)) continue;
+        RaycastResult r;
+        r.gameObject = &c->gameObject();
+        r.camera = worldCamera ? worldCamera.get() : Camera::Main(world_);
+        r.worldPosition = c->transform().position();
+        r.inWorld = true;
+        return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<RaycastResult> EventSystem::Raycast(Vec2 p) const { return PickAt(p, false).hit; }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     auto it = pointers_.find(pointerId);
@@ -203,8 +252,15 @@ void EventSystem::Down(int id, Vec2 position) {
     s = PointerState{};
     s.position = position;
     s.pressPosition = position;
-    auto hit = Raycast(position);
+    s.pressTime = world_.time().unscaledTime;
+    Pick pick = PickAt(position, true);
+    auto& hit = pick.hit;
     if (!hit) return;
+    s.worldPress = hit->inWorld;
+    if (pick.passiveUnder) {
+        s.passiveUnder = pick.passiveUnder->gameObject;
+        s.passiveCamera = pick.passiveUnder->camera;
+    }
     s.pressHit = hit->gameObject;
     s.pressCamera = hit->camera;
     s.downTarget = FindHandler<PointerDownHandler>(hit->gameObject);
@@ -222,11 +278,40 @@ void EventSystem::Move(int id, Vec2 position) {
     Vec2 delta = position - s.position;
     if (delta.x == 0 && delta.y == 0) return;
     s.position = position;
+    s.travel = std::max(s.travel, (position - s.pressPosition).Magnitude());
+    if (s.passiveUnder && s.travel > ClickSlop()) HandOver(id, s);
     GameObject* target = s.dragTarget.get();
     if (!target || !target->activeInHierarchy()) return;
     s.dragging = true;
     PointerEventData e = MakeData(id, s, position, delta, Raycast(position));
     Execute<DragHandler>(target, [&](DragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::HandOver(int id, PointerState& s) {
+    // The finger left the world button: no click, and the area under it takes the press as if
+    // it had landed there, so a drag from a button still turns the camera or walks.
+    GameObject* under = s.passiveUnder.get();
+    s.passiveUnder = nullptr;
+    GameObject* up = s.upTarget.get();
+    if (up && up->activeInHierarchy()) {
+        PointerEventData e = MakeData(id, s, s.position, {}, std::nullopt);
+        Execute<PointerUpHandler>(up, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+    }
+    s.clickTarget = nullptr;
+    s.worldPress = false;
+    s.downTarget = s.dragTarget = s.upTarget = nullptr;
+    if (!under || !under->activeInHierarchy()) return;
+    s.pressHit = under;
+    s.pressCamera = s.passiveCamera;
+    s.downTarget = FindHandler<PointerDownHandler>(under);
+    s.dragTarget = FindHandler<DragHandler>(under);
+    s.upTarget = FindHandler<PointerUpHandler>(under);
+    s.clickTarget = FindHandler<PointerClickHandler>(under);
+    RaycastResult at;
+    at.gameObject = under;
+    at.camera = s.passiveCamera.get();
+    PointerEventData e = MakeData(id, s, s.pressPosition, {}, at);
+    Execute<PointerDownHandler>(s.downTarget.get(), [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void EventSystem::Up(int id, Vec2 position, bool canceled) {
@@ -241,10 +326,17 @@ void EventSystem::Up(int id, Vec2 position, bool canceled) {
     if (up && up->activeInHierarchy())
         Execute<PointerUpHandler>(up, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
     if (canceled) return;
-    // A click needs the finger to lift over the element that took the press.
     GameObject* click = s.clickTarget.get();
-    if (!click || !click->activeInHierarchy() || !current) return;
-    if (FindHandler<PointerClickHandler>(current->gameObject) != click) return;
+    if (!click || !click->activeInHierarchy()) return;
+    bool over = current && FindHandler<PointerClickHandler>(current->gameObject) == click;
+    if (s.worldPress) {
+        // A world object may have walked on under a tap that stayed put.
+        bool quick = world_.time().unscaledTime - s.pressTime <= clickMaxSeconds;
+        if (!(over || quick) || s.travel > ClickSlop()) return;
+    } else if (!over) {
+        // A click on the screen needs the finger to lift over the element that took the press.
+        return;
+    }
     Execute<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
 }
 

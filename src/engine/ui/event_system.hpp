@@ -1,7 +1,10 @@
 // Turns the touch list into pointer events for UI elements and world objects: down, drag, up
 // and click, each sent to the topmost handler under the finger (drags and ups to the element
 // that took the down). Screen-space canvases come first, by canvas order then hierarchy order;
-// then the nearer of world-space canvases and colliders hit by a ray from the camera.
+// then the nearer of world-space canvases and colliders hit by a ray from the camera. A screen
+// element that only turns the camera or starts the joystick lets a world-space button under it
+// win; and a press on a world-space button is a click when lifted soon and near, wherever the
+// button has moved meanwhile, since buttons that ride on walkers slip from under the finger.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -10,6 +13,7 @@
 
 #include "engine/core/vec.hpp"
 #include "engine/input/input.hpp"
+#include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/system.hpp"
 #include "engine/ui/pointer_event_data.hpp"
@@ -27,6 +31,8 @@ struct RaycastResult {
     float distance = 0;
     Vec3 worldPosition;
     bool fromPhysics = false;
+    // Hit through the camera into the world (a world canvas, a collider, or a claimer).
+    bool inWorld = false;
 };
 
 class EventSystem : public System {
@@ -45,6 +51,18 @@ public:
     // Layers that world-space taps can hit.
     uint32_t eventMask = 0xFFFFFFFFu;
 
+    // A press on a world object is a click when lifted within this many real seconds and within
+    // the slop of where it landed, wherever the object is by then.
+    float clickMaxSeconds = 0.5f;
+    // The slop, as a share of the screen's shorter side (never under kMinClickSlop pixels).
+    float clickSlopFraction = 0.03f;
+    static constexpr float kMinClickSlop = 8.0f;
+    float ClickSlop() const;
+
+    // Asked about presses that hit no world-space button, in the order added; a destroyed
+    // claimer drops out by itself.
+    void AddPressClaimer(Component& claimer);
+
     // Everything under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
     std::optional<RaycastResult> Raycast(Vec2 screenPoint) const;
@@ -58,6 +76,14 @@ private:
     struct PointerState {
         Vec2 position;
         Vec2 pressPosition;
+        double pressTime = 0;
+        // The farthest the finger has been from where it landed.
+        float travel = 0;
+        bool worldPress = false;
+        // The look area or joystick that a world button won the press from; it gets the press
+        // back once the finger drags off.
+        Ref<GameObject> passiveUnder;
+        Ref<Camera> passiveCamera;
         Ref<Camera> pressCamera;
         Ref<GameObject> pressHit;
         Ref<GameObject> downTarget;
@@ -66,6 +92,14 @@ private:
         Ref<GameObject> clickTarget;
         bool dragging = false;
     };
+
+    struct Pick {
+        std::optional<RaycastResult> hit;
+        std::optional<RaycastResult> passiveUnder;
+    };
+    Pick PickAt(Vec2 screenPoint, bool askClaimers) const;
+    std::optional<RaycastResult> Claim(Vec2 screenPoint) const;
+    void HandOver(int id, PointerState& state);
 
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
@@ -77,6 +111,7 @@ private:
     void RaycastPhysics(Vec2 screenPoint, std::vector<RaycastResult>& out) const;
 
     std::map<int, PointerState> pointers_;
+    std::vector<Ref<Component>> claimers_;
 };
 
 }  // namespace engine
