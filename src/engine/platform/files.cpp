@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/file_commits.hpp"
+
 namespace engine {
 namespace {
 
@@ -120,12 +122,17 @@ FileResult WriteFileAtomic(const std::string& path, const std::string& text) {
         return Fail("Cannot replace", path, error);
     }
     SyncFolder(FolderOf(path));
+    NotifyFileCommitted(path);
     return Ok();
 }
 
 FileResult DeleteFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Fail("Cannot delete", path, errno);
+    if (::unlink(path.c_str()) != 0) {
+        if (errno != ENOENT) return Fail("Cannot delete", path, errno);
+        return Ok();
+    }
     SyncFolder(FolderOf(path));
+    NotifyFileCommitted(path);
     return Ok();
 }
 
@@ -135,6 +142,7 @@ FileResult KeepAside(const std::string& path) {
     // Only the main thread touches the data folder, so the free name stays free until here.
     if (::rename(path.c_str(), target.c_str()) != 0) return Fail("Cannot move aside", path, errno);
     SyncFolder(FolderOf(path));
+    NotifyFileCommitted(path);
     return Ok(target);
 }
 
