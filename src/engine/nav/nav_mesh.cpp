@@ -71,11 +71,15 @@ void NavMesh::BakeAsync(NavMeshBuildInput input) {
     job->input = std::move(input);
     job->settings = settings;
     job_ = job;
-    worker_ = std::thread([job] {
+    auto run = [job] {
         job->tiles = BakeNavMeshTiles(job->input, job->settings, {&job->progress, &job->cancel},
                                       job->error);
         job->done = true;
-    });
+    };
+    if (bakeOnWorker)
+        worker_ = std::thread(run);
+    else
+        run();
 }
 
 bool NavMesh::isBaking() const { return job_ != nullptr; }
@@ -93,7 +97,7 @@ void NavMesh::Clear() {
 
 void NavMesh::BeginFrame() {
     if (!job_ || !job_->done) return;
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
     std::shared_ptr<NavBakeJob> job = std::move(job_);
     Install(std::move(job->tiles), job->error);
 }

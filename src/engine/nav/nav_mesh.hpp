@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/platform.hpp"
 #include "engine/nav/nav_mesh_build.hpp"
 #include "engine/nav/nav_mesh_path.hpp"
 #include "engine/scene/system.hpp"
@@ -27,13 +28,16 @@ public:
     NavMeshBuildSettings settings;
     // Half extents of the box searched around a requested target for the nearest mesh point.
     Vec3 targetSearchExtents{4.0f, 16.0f, 4.0f};
+    // Without threads (the browser build) BakeAsync bakes at once; the result still goes in
+    // place at the start of the next frame, so the game sees the same order of events.
+    bool bakeOnWorker = kThreadsAvailable;
 
     // Bakes from every active NavMeshSource and puts the result in place at once.
     // False (and no mesh) when there is nothing to walk on; the log says why.
     bool Bake();
     bool Bake(const NavMeshBuildInput& input);
-    // Reads the sources now and builds on a worker thread; the result replaces the current
-    // mesh at the start of the first frame after it is done.
+    // Reads the sources now and builds on a worker thread (or here, see bakeOnWorker); the
+    // result replaces the current mesh at the start of the first frame after it is done.
     void BakeAsync();
     void BakeAsync(NavMeshBuildInput input);
     bool isBaking() const;

@@ -21,7 +21,7 @@ NetworkReachability Reachability::internetReachability() const {
         return *forced_ ? NetworkReachability::ReachableViaLocalAreaNetwork
                         : NetworkReachability::NotReachable;
     if (source_) return source_();
-    return ReachabilityFromInterfaces(ListNetworkInterfaces());
+    return PlatformReachability();
 }
 
 }  // namespace engine

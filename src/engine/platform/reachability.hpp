@@ -26,8 +26,10 @@ struct NetworkInterfaceInfo {
 
 // Desktop rule: reachable when any interface that is not a loopback is up with an address.
 NetworkReachability ReachabilityFromInterfaces(const std::vector<NetworkInterfaceInfo>& interfaces);
-// The machine's interfaces now (empty where the platform cannot list them).
+// The machine's interfaces now (empty where the platform cannot list them); desktop only.
 std::vector<NetworkInterfaceInfo> ListNetworkInterfaces();
+// The platform's answer now: the interfaces on the desktop, the browser's online flag on the web.
+NetworkReachability PlatformReachability();
 
 class Reachability {
   public:

@@ -31,4 +31,6 @@ std::vector<NetworkInterfaceInfo> ListNetworkInterfaces() {
     return out;
 }
 
+NetworkReachability PlatformReachability() { return ReachabilityFromInterfaces(ListNetworkInterfaces()); }
+
 }  // namespace engine

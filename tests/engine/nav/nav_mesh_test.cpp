@@ -171,6 +171,26 @@ TEST(NavMeshBake, AsyncBakeReportsProgressAndLandsAtTheStartOfAFrame) {
     EXPECT_TRUE(nav.SamplePosition({-10, 0, 0}, 0.5f, hit));
 }
 
+// Without a worker (the browser build) the bake runs at once, but its result still waits for the
+// start of the next frame, as it would after a threaded bake.
+TEST(NavMeshBake, AnAsyncBakeWithoutAWorkerLandsAtTheNextFrame) {
+    TempWorld tw;
+    World& world = tw.world;
+    BuildLevel(world);
+    NavMesh& nav = world.Service<NavMesh>();
+    nav.bakeOnWorker = false;
+    nav.BakeAsync();
+    EXPECT_TRUE(nav.isBaking());
+    EXPECT_FALSE(nav.hasMesh());
+    world.Step(1.0 / 60.0);
+    EXPECT_FALSE(nav.isBaking());
+    ASSERT_TRUE(nav.hasMesh());
+    EXPECT_EQ(nav.bakeProgress(), 1.0f);
+    nav.BakeAsync();
+    nav.Clear();  // a finished job without a thread to join
+    EXPECT_FALSE(nav.isBaking());
+}
+
 TEST(NavMeshBake, ASceneLoadDropsTheMeshAndCancelsABake) {
     TempWorld tw;
     World& world = tw.world;
