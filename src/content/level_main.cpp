@@ -69,7 +69,8 @@ void AddUi(MainLevel& level) {
                              {.music = level.music,
                               .sound = level.sound,
                               .playerBase = level.playerHouse.base,
-                              .courseScene = kCourseScene1});
+                              .courseScene = kCourseScene1,
+                              .hints = true});
     auto& screen = level.camera->AddComponent<game::ChangeScreen>();
     screen.CameraWH = level.camera->GetComponent<game::CameraWH>();
     screen.CanvasScaler = level.hud.scaler;
@@ -94,6 +95,7 @@ void BuildMainLevel(World& world) {
     AddRebirth(level);
     AddShop(level);
     AddCop(level);
+    AddHints(level);
     world.EndBuild();
 }
 

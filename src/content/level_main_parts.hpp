@@ -76,5 +76,7 @@ void AddDoorButtons(MainLevel& level);
 // level_scenery.cpp: ground, trees, lamps, the cop car.
 void AddScenery(MainLevel& level);
 void AddCop(MainLevel& level);
+// level_hints.cpp: the first-run hints over the HUD, and their switch in the pause menu.
+void AddHints(MainLevel& level);
 
 }  // namespace content

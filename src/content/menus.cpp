@@ -66,7 +66,7 @@ engine::Toggle& Switch(World& world, Column& column, const char* name, const cha
 }
 
 GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const MenuSetup& setup,
-                      game::TimerAndPause& pause, GameObject& options) {
+                      game::TimerAndPause& pause, GameObject& options, Menus& menus) {
     engine::Image& dim = UiPanel(world, kPauseMenuName, *hud.panels, {}, kDim);
     dim.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     engine::Image& card = UiPanel(world, "Card", dim.transform(), {.size = {620, 1000}}, kCard);
@@ -92,6 +92,8 @@ GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const 
     audio.toggleSound->onValueChanged.push_back([switches](bool on) {
         if (auto* s = switches.get()) s->SetSound(on);
     });
+
+    if (setup.hints) menus.hints = &Switch(world, column, "HintsRow", "Show hints");
 
     auto& look = options.AddComponent<game::PlayerController>();
     auto& row = column.Row("SensitivityRow", 70);
@@ -182,7 +184,7 @@ Menus BuildMenus(World& world, const Hud& hud, const Player& player, const MenuS
     Menus m;
     GameObject& options = world.CreateObject("Options");
     m.pause = &options.AddComponent<game::TimerAndPause>();
-    m.pauseMenu = &PauseMenu(world, hud, player, setup, *m.pause, options);
+    m.pauseMenu = &PauseMenu(world, hud, player, setup, *m.pause, options, m);
     m.person = options.GetComponent<game::ChangePerson>();
     engine::Ref<game::TimerAndPause> pause(m.pause);
     if (hud.pause)

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AudioSource;
+class Toggle;
 class GameObject;
 class World;
 }  // namespace engine
@@ -28,6 +29,8 @@ struct MenuSetup {
     game::TargetPointManager* playerBase = nullptr;
     // The scene of the obstacle course's first level, or -1 for none.
     int courseScene = -1;
+    // A switch that brings the first-run hints back.
+    bool hints = false;
 };
 
 struct Menus {
@@ -37,6 +40,8 @@ struct Menus {
     game::PingInternet* connectivity = nullptr;
     // Swaps the character in place; levels add what else follows the shown figure.
     game::ChangePerson* person = nullptr;
+    // Brings the first-run hints back; the level that has hints wires it.
+    engine::Toggle* hints = nullptr;
 };
 
 inline constexpr const char* kPauseMenuName = "PauseMenu";

@@ -1,0 +1,172 @@
+// The main level's first-run hints: how buying, the walk home and collecting work, then what
+// the countdowns, the door button and the side buttons do, each pointed at once.
+#include <memory>
+
+#include "content/level_main_parts.hpp"
+#include "content/ui_kit.hpp"
+#include "economy/collect_money.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
+#include "flow/first_run_hints.hpp"
+#include "player/third_person_controller.hpp"
+#include "road/moving_object.hpp"
+
+namespace content {
+
+using engine::Color;
+using engine::Ref;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+constexpr Color kBox{0.08f, 0.1f, 0.18f, 0.9f};
+constexpr Color kFrame{1, 0.85f, 0.2f, 1};
+// Game seconds before the side buttons and countdowns are explained, so the first minute is
+// about the road.
+constexpr double kLaterHints = 40;
+
+// The player's meme nearest to the character that `match` accepts, or none.
+std::optional<Vec3> NearestMeme(World& world, const Ref<engine::Transform>& from,
+                                const std::function<bool(const game::MovingObject&)>& match,
+                                bool atCounter) {
+    engine::Transform* self = from.get();
+    if (!self) return std::nullopt;
+    std::optional<Vec3> best;
+    float bestDistance = 0;
+    for (game::MovingObject* meme : world.FindObjectsOfType<game::MovingObject>()) {
+        if (!meme->gameObject().activeInHierarchy() || !match(*meme)) continue;
+        Vec3 at = meme->transform().position();
+        if (atCounter) {
+            game::CollectMoney* counter = meme->_CollectMoney.get();
+            if (!counter) continue;
+            at = counter->transform().position();
+        }
+        float d = Vec3::Distance(at, self->position());
+        if (!best || d < bestDistance) {
+            best = at;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool OnRoad(const game::MovingObject& m) { return m.tag() == game::MovingObject::kTagRoad; }
+bool Bought(const game::MovingObject& m) {
+    return m.numPersonMeme == 1 && m.tag() == game::MovingObject::kTagTransit;
+}
+bool Seated(const game::MovingObject& m) {
+    return m.numPersonMeme == 1 && m.tag() == game::MovingObject::kTagSeated;
+}
+
+Ref<engine::RectTransform> Element(World& world, const char* name) {
+    engine::GameObject* go = world.Find(name);
+    return go ? Ref<engine::RectTransform>(go->GetComponent<engine::RectTransform>())
+              : Ref<engine::RectTransform>();
+}
+
+// A hollow frame of four bars; it stops no taps.
+engine::RectTransform& Frame(World& world, engine::Transform& parent) {
+    auto& frame = UiRect(world, "HintFrame", parent, {.size = {100, 100}});
+    const struct {
+        engine::Vec2 min, max;
+        engine::Vec2 size;
+    } bars[] = {{{0, 0}, {1, 0}, {0, 6}}, {{0, 1}, {1, 1}, {0, 6}},
+                {{0, 0}, {0, 1}, {6, 0}}, {{1, 0}, {1, 1}, {6, 0}}};
+    for (const auto& b : bars) {
+        engine::Image& bar = UiPanel(world, "Bar", frame.transform(), {}, kFrame);
+        bar.raycastTarget = false;
+        auto* rt = bar.gameObject().GetComponent<engine::RectTransform>();
+        rt->anchorMin = b.min;
+        rt->anchorMax = b.max;
+        rt->anchoredPosition = {};
+        rt->sizeDelta = b.size;
+    }
+    return frame;
+}
+
+}  // namespace
+
+void AddHints(MainLevel& level) {
+    World& world = level.world;
+    // Over the HUD's controls and panels, in the HUD's own scale.
+    engine::Transform& layer =
+        UiStretch(world, "Hints", level.hud.canvas->transform(), {0, 0}, {1, 1}).transform();
+    auto& hints = layer.gameObject().AddComponent<game::FirstRunHints>();
+    hints.frame = &Frame(world, layer);
+    engine::Image& box = UiPanel(world, "HintBox", layer, {.size = {580, 150}}, kBox);
+    box.raycastTarget = false;
+    auto& inset = UiStretch(world, "Inset", box.transform(), {0, 0}, {1, 1}, 14);
+    hints.text = &UiText(world, inset.transform(), "", 32, engine::TextAnchor::MiddleCenter,
+                         Color::White());
+    auto& tip = UiRect(world, "Tip", box.transform(),
+                       {.anchor = {1, 0}, .pivot = {1, 0}, .offset = {-10, 4}, .size = {200, 26}});
+    UiText(world, tip.transform(), "tap to close", 20, engine::TextAnchor::LowerRight,
+           {0.75f, 0.8f, 0.9f, 1});
+    hints.box = box.gameObject().GetComponent<engine::RectTransform>();
+    hints.blockers = level.hud.panels;
+    hints.toggle = level.menus.hints;
+    if (engine::Toggle* toggle = level.menus.hints) {
+        Ref<game::FirstRunHints> self(&hints);
+        toggle->onValueChanged.push_back([self](bool on) {
+            if (auto* h = self.get()) h->SetHintsOn(on);
+        });
+    }
+
+    Ref<engine::Transform> player(&level.player.object->transform());
+    Ref<engine::Transform> door(level.playerHouse.buttonSpot);
+    Ref<engine::Transform> home(level.playerHouse.home);
+    Ref<game::FirstRunHints> self(&hints);
+    auto seen = [self](int i) { return [self, i] { return self && self->Seen(i); }; };
+    auto later = [&world] { return world.time().time >= kLaterHints; };
+    auto memes = [&world, player](auto match, bool atCounter) {
+        return [&world, player, match, atCounter] {
+            return NearestMeme(world, player, match, atCounter);
+        };
+    };
+    auto exists = [](auto point) { return [point] { return point().has_value(); }; };
+    auto at = [](Ref<engine::Transform> t) {
+        return [t]() -> std::optional<Vec3> {
+            if (!t) return std::nullopt;
+            return t->position();
+        };
+    };
+
+    hints.hints = {
+        {.text = "Walk up to a meme on the road and stand next to it, then tap BUY.",
+         .worldPoint = memes(OnRoad, false)},
+        {.text = "Your meme walks home to your base by itself and sits down there.",
+         .ready = exists(memes(Bought, false)),
+         .worldPoint = memes(Bought, false)},
+        {.text = "It earns money every second. Walk over the counter at its feet to collect.",
+         .ready = exists(memes(Seated, true)),
+         .worldPoint = memes(Seated, true)},
+        {.text = "When these timers run out, rare memes and a festival come down the road.",
+         .ready = later,
+         .element = Element(world, "Timers")},
+        {.text = "The button at your door locks your base for a while, so nobody steals.",
+         .ready = [seen, later] { return seen(2)() && later(); },
+         .worldPoint = at(door)},
+        {.text = "HOME takes you straight back to your base.",
+         .ready = [later, player, home] {
+             return later() && player && home &&
+                    Vec3::Distance(player->position(), home->position()) > 20;
+         },
+         .element = Element(world, "HomeButton")},
+        {.text = "SHOP sells bats and items to run faster and jump higher.",
+         .ready = [seen, later] { return seen(2)() && later(); },
+         .element = Element(world, "SHOP")},
+        {.text = "SKINS changes how your character looks.",
+         .ready = seen(6),
+         .element = Element(world, "SKINS")},
+        {.text = "REBIRTH trades two memes and money for a higher income multiplier.",
+         .ready = seen(7),
+         .element = Element(world, "REBIRTH")},
+    };
+}
+
+}  // namespace content
