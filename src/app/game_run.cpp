@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/autoplayer_run.hpp"
+#include "app/frame_loop.hpp"
 #include "content/autoplayer.hpp"
 #include "content/demo_scene.hpp"
 #include "content/level_main.hpp"
@@ -34,30 +36,57 @@ void RunHeadless(engine::World& world, const Options& o, double& busySeconds) {
     busySeconds = Seconds(Clock::now() - start);
 }
 
-// Real-time frames until the window closes or a limit is reached.
-int RunWindow(engine::World& world, engine::Display& display, const Options& o, double& busySeconds) {
-    long frameLimit = o.frames ? *o.frames : (!o.screenshot.empty() && !o.seconds ? kScreenshotFrames : -1);
-    auto start = Clock::now();
-    auto last = start;
+// What a run needs across frames, on the heap: in the browser the frames outlive RunGame.
+struct Session {
+    Options options;
+    std::unique_ptr<engine::World> world;
+    engine::Display* display = nullptr;
+    bool headless = false;
+    engine::Ref<content::Autoplayer> autoplayer;
+    Clock::time_point start, last;
     long frames = 0;
-    while (!display.quitRequested()) {
-        if (frameLimit >= 0 && frames >= frameLimit) break;
-        if (o.seconds && world.time().unscaledTime >= *o.seconds) break;
-        bool lastFrame = frameLimit >= 0 && frames + 1 == frameLimit;
-        if (!o.screenshot.empty() && lastFrame) display.RequestScreenshot(o.screenshot);
-        auto now = Clock::now();
-        // A stall (a debugger, a dragged window) must not turn into one huge step.
-        double dt = std::clamp(Seconds(now - last), 1e-4, 0.1);
-        last = now;
-        world.Step(frames == 0 ? 1.0 / 60.0 : dt);
-        ++frames;
+    long frameLimit = -1;
+    double busy = 0;
+};
+
+// One real-time frame; false once the window closes or a limit is reached.
+bool WindowFrame(Session& s) {
+    const Options& o = s.options;
+    engine::World& world = *s.world;
+    if (s.frames == 0) s.start = s.last = Clock::now();
+    if (s.display->quitRequested()) return false;
+    if (s.frameLimit >= 0 && s.frames >= s.frameLimit) return false;
+    if (o.seconds && world.time().unscaledTime >= *o.seconds) return false;
+    bool lastFrame = s.frameLimit >= 0 && s.frames + 1 == s.frameLimit;
+    if (!o.screenshot.empty() && lastFrame) s.display->RequestScreenshot(o.screenshot);
+    auto now = Clock::now();
+    // A stall (a debugger, a dragged window, a hidden tab) must not turn into one huge step.
+    double dt = std::clamp(Seconds(now - s.last), 1e-4, 0.1);
+    s.last = now;
+    world.Step(s.frames == 0 ? 1.0 / 60.0 : dt);
+    ++s.frames;
+    return true;
+}
+
+// The summary line and the exit code of a run.
+int Finish(Session& s, int code) {
+    const Options& o = s.options;
+    engine::World& world = *s.world;
+    if (!s.headless) {
+        s.busy = Seconds(Clock::now() - s.start);
+        if (!o.screenshot.empty() && s.display->lastScreenshot() != o.screenshot) {
+            std::fprintf(stderr, "memeroad: no screenshot was written to %s\n", o.screenshot.c_str());
+            code = 1;
+        }
     }
-    busySeconds = Seconds(Clock::now() - start);
-    if (!o.screenshot.empty() && display.lastScreenshot() != o.screenshot) {
-        std::fprintf(stderr, "memeroad: no screenshot was written to %s\n", o.screenshot.c_str());
-        return 1;
-    }
-    return 0;
+    long frames = world.time().frameCount;
+    double perFrame = frames > 0 ? s.busy * 1000.0 / static_cast<double>(frames) : 0.0;
+    std::printf("%s: %ld frames, %.2f game seconds, %zu objects alive, %.4f ms per frame", s.headless ? "headless" : "window",
+                frames, world.time().time, world.objectCount(), perFrame);
+    if (!s.headless && perFrame > 0) std::printf(" (%.0f fps)", 1000.0 / perFrame);
+    std::printf("\n");
+    if (o.autoplayer && FinishAutoplayer(world, s.autoplayer, o) != 0) code = 1;
+    return code;
 }
 
 }  // namespace
@@ -81,8 +110,11 @@ int RunGame(const Options& o) {
     settings.headless = o.headless;
 
     // The window is tried first, so that a failure can still fall back to a headless World.
+    auto session = std::make_shared<Session>();
+    session->options = o;
+    session->world = std::make_unique<engine::World>(settings);
+    engine::World& world = *session->world;
     bool headless = o.headless;
-    engine::World world(settings);
     engine::Display* display = nullptr;
     if (!headless) {
         display = &world.Service<engine::Display>();
@@ -111,24 +143,16 @@ int RunGame(const Options& o) {
         return 1;
     }
     world.LoadScene(scene);
-    engine::Ref<content::Autoplayer> autoplayer;
-    if (o.autoplayer && !(autoplayer = StartAutoplayer(world))) return 1;
+    if (o.autoplayer && !(session->autoplayer = StartAutoplayer(world))) return 1;
 
-    double busy = 0;
-    int code = 0;
-    if (headless)
-        RunHeadless(world, o, busy);
-    else
-        code = RunWindow(world, *display, o, busy);
-
-    long frames = world.time().frameCount;
-    double perFrame = frames > 0 ? busy * 1000.0 / static_cast<double>(frames) : 0.0;
-    std::printf("%s: %ld frames, %.2f game seconds, %zu objects alive, %.4f ms per frame", headless ? "headless" : "window",
-                frames, world.time().time, world.objectCount(), perFrame);
-    if (!headless && perFrame > 0) std::printf(" (%.0f fps)", 1000.0 / perFrame);
-    std::printf("\n");
-    if (o.autoplayer && FinishAutoplayer(world, autoplayer, o) != 0) code = 1;
-    return code;
+    session->display = display;
+    session->headless = headless;
+    if (headless) {
+        RunHeadless(world, o, session->busy);
+        return Finish(*session, 0);
+    }
+    session->frameLimit = o.frames ? *o.frames : (!o.screenshot.empty() && !o.seconds ? kScreenshotFrames : -1);
+    return RunFrames([session] { return WindowFrame(*session); }, [session] { return Finish(*session, 0); });
 }
 
 }  // namespace app
