@@ -12,10 +12,6 @@ void Collider::SetEnabled(bool enabled) {
     if (physics_) physics_->Refresh(*this, false);
 }
 
-bool Collider::isLive() const {
-    return enabled_ && active_ && !destroyed();
-}
-
 Bounds Collider::bounds() const {
     if (!physics_) return {transform().position(), transform().position()};
     return physics_->BoundsOf(*this);

@@ -29,7 +29,7 @@ class Collider : public Component {
     // A disabled collider reports nothing: no queries, no trigger events (its pairs exit).
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool isLive() const;
+    bool isLive() const { return enabled_ && active_ && !destroyed(); }
 
     // World axis-aligned box around the shape as it stands now.
     Bounds bounds() const;

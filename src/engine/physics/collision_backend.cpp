@@ -1,7 +1,7 @@
 // Bullet side of the collision world: a shape and collision object per collider slot, two
 // dynamic AABB trees (triggers, solids) holding fat boxes so that small moves rarely touch a
-// tree, for queries and large shapes; analytic tests for the common sphere pairs and Bullet's
-// exact tests for the rest.
+// tree, for queries and large shapes; analytic tests for spheres, boxes and capsules and
+// Bullet's exact tests for meshes.
 #include "engine/physics/collision_backend.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/physics/exact_overlap.hpp"
 
 namespace engine {
 namespace {
@@ -38,12 +40,6 @@ uint32_t SlotOf(const btDbvtNode* leaf) {
 bool Inside(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
-}
-Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
-    Vec3 ab = b - a;
-    float len2 = ab.SqrMagnitude();
-    if (len2 <= 0) return a;
-    return a + ab * mathf::Clamp01(Vec3::Dot(p - a, ab) / len2);
 }
 
 // Any contact point at distance ≤ 0: manifolds also report points kept slightly apart.
@@ -99,20 +95,20 @@ struct CollisionBackend::Bullet {
     }
 };
 
-struct CollisionBackend::Entry {
-    // Pose and size for the analytic tests, read every step; Bullet's objects follow.
+// Read on every move and pair test: kept dense, apart from Bullet's bulky objects.
+struct CollisionBackend::Hot {
     ColliderShape kind = ColliderShape::Sphere;
     TreeKind tree = TreeKind::None;  // where it belongs
-    bool stale = true;               // Bullet's copy of the pose lags behind
+    bool hasShape = false;
+    bool stale = true;  // Bullet's copy of the pose lags behind
     int capsuleAxis = 1;
-    Vec3 center;
-    Quat rotation;
-    Vec3 half;         // box half extents
-    float radius = 0;  // sphere and capsule
-    Vec3 axis;         // capsule: unit axis in world space
-    float halfSegment = 0;
+    ConvexPose pose;
     btDbvtNode* leaf = nullptr;  // set while it sits in its tree
     Bounds fat;
+    uint64_t movedAt = 0;  // the clock when its pose or shape last changed
+};
+
+struct CollisionBackend::Entry {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> mesh;
     std::vector<btScalar> meshVertices;
@@ -122,62 +118,74 @@ struct CollisionBackend::Entry {
 
 CollisionBackend::CollisionBackend() : bullet_(std::make_unique<Bullet>()) {}
 CollisionBackend::~CollisionBackend() {
-    for (auto& e : entries_)
-        if (e && e->leaf) bullet_->trees[int(e->tree)].remove(e->leaf);
+    for (Hot& h : hot_)
+        if (h.leaf) bullet_->trees[int(h.tree)].remove(h.leaf);
 }
 
 CollisionBackend::Entry& CollisionBackend::entry(uint32_t slot) {
     if (slot >= entries_.size()) {
         entries_.resize(slot + 1);
+        hot_.resize(slot + 1);
         bounds_.resize(slot + 1);
         flags_.resize(slot + 1, 0);
+        layers_.resize(slot + 1, 0);
     }
     if (!entries_[slot]) {
         entries_[slot] = std::make_unique<Entry>();
         entries_[slot]->object.setUserIndex(int(slot));
+        hot_[slot] = {};
     }
     return *entries_[slot];
 }
 
 bool CollisionBackend::hasShape(uint32_t slot) const {
-    return slot < entries_.size() && entries_[slot] && entries_[slot]->shape;
+    return slot < hot_.size() && hot_[slot].hasShape;
 }
 
 void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     Entry& e = entry(slot);
-    e.kind = spec.kind;
+    Hot& h = hot_[slot];
+    h.kind = spec.kind;
+    h.movedAt = ++clock_;
     flags_[slot] = uint8_t((flags_[slot] & ~PairGrid::kSphere) |
                            (spec.kind == ColliderShape::Sphere ? PairGrid::kSphere : 0));
+    ConvexPose& p = h.pose;
     std::unique_ptr<btCollisionShape> shape;
     switch (spec.kind) {
         case ColliderShape::Box: {
-            Vec3 h = spec.dims * 0.5f;
-            h = {std::max(std::fabs(h.x), kMinExtent), std::max(std::fabs(h.y), kMinExtent),
-                 std::max(std::fabs(h.z), kMinExtent)};
-            e.half = h;
-            auto box = std::make_unique<btBoxShape>(ToBt(h));
+            Vec3 half = spec.dims * 0.5f;
+            half = {std::max(std::fabs(half.x), kMinExtent),
+                    std::max(std::fabs(half.y), kMinExtent),
+                    std::max(std::fabs(half.z), kMinExtent)};
+            p.kind = ConvexKind::Box;
+            p.half = half;
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
             // Bullet rounds box corners by the margin: a few millimetres keep corners where they
             // are, and stay well inside thin boxes.
-            box->setMargin(std::min(btScalar(0.005), btScalar(std::min({h.x, h.y, h.z}) * 0.25f)));
+            box->setMargin(
+                std::min(btScalar(0.005), btScalar(std::min({half.x, half.y, half.z}) * 0.25f)));
             shape = std::move(box);
             break;
         }
         case ColliderShape::Sphere:
-            e.radius = std::max(std::fabs(spec.dims.x), kMinExtent);
-            shape = std::make_unique<btSphereShape>(e.radius);
+            p.kind = ConvexKind::Sphere;
+            p.radius = std::max(std::fabs(spec.dims.x), kMinExtent);
+            p.halfSegment = 0;
+            shape = std::make_unique<btSphereShape>(p.radius);
             break;
         case ColliderShape::Capsule: {
-            e.radius = std::max(std::fabs(spec.dims.x), kMinExtent);
-            float segment = std::max(0.0f, std::fabs(spec.dims.y) - 2 * e.radius);
-            e.halfSegment = segment * 0.5f;
+            p.kind = ConvexKind::Capsule;
+            p.radius = std::max(std::fabs(spec.dims.x), kMinExtent);
+            float segment = std::max(0.0f, std::fabs(spec.dims.y) - 2 * p.radius);
+            p.halfSegment = segment * 0.5f;
             int axis = int(spec.dims.z);
-            e.capsuleAxis = axis;
+            h.capsuleAxis = axis;
             if (axis == 0)
-                shape = std::make_unique<btCapsuleShapeX>(e.radius, segment);
+                shape = std::make_unique<btCapsuleShapeX>(p.radius, segment);
             else if (axis == 2)
-                shape = std::make_unique<btCapsuleShapeZ>(e.radius, segment);
+                shape = std::make_unique<btCapsuleShapeZ>(p.radius, segment);
             else
-                shape = std::make_unique<btCapsuleShape>(e.radius, segment);
+                shape = std::make_unique<btCapsuleShape>(p.radius, segment);
             break;
         }
         case ColliderShape::Mesh: {
@@ -185,8 +193,8 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
             e.meshIndices.clear();
             if (spec.vertices && spec.indices && spec.indices->size() >= 3) {
                 for (Vec3 v : *spec.vertices) {
-                    Vec3 s = Vec3::Scale(v, spec.scale);
-                    e.meshVertices.insert(e.meshVertices.end(), {s.x, s.y, s.z});
+                    Vec3 sv = Vec3::Scale(v, spec.scale);
+                    e.meshVertices.insert(e.meshVertices.end(), {sv.x, sv.y, sv.z});
                 }
                 e.meshIndices.assign(spec.indices->begin(),
                                      spec.indices->begin() + long(spec.indices->size() / 3 * 3));
@@ -206,35 +214,44 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     }
     e.shape = std::move(shape);
     e.object.setCollisionShape(e.shape.get());
-    if (!e.shape && e.leaf) {
-        bullet_->trees[int(e.tree)].remove(e.leaf);
-        e.leaf = nullptr;
+    h.hasShape = e.shape != nullptr;
+    h.stale = true;
+    if (!h.hasShape && h.leaf) {
+        bullet_->trees[int(h.tree)].remove(h.leaf);
+        h.leaf = nullptr;
         SetFlags(slot, TreeKind::None);
     }
 }
 
 void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
-    Entry& e = entry(slot);
-    e.center = center;
-    e.rotation = rotation;
+    entry(slot);
+    Hot& h = hot_[slot];
+    ConvexPose& p = h.pose;
+    bool same = p.center.x == center.x && p.center.y == center.y && p.center.z == center.z &&
+                p.rotation.x == rotation.x && p.rotation.y == rotation.y &&
+                p.rotation.z == rotation.z && p.rotation.w == rotation.w;
+    // Set again where it stood: answers given for this pose still hold.
+    if (!same) h.movedAt = ++clock_;
+    p.center = center;
+    p.rotation = rotation;
     // Bullet's own copy of the pose is written only when a Bullet test needs it.
-    e.stale = true;
+    h.stale = true;
     Bounds& b = bounds_[slot];
-    if (!e.shape) {
+    if (!h.hasShape) {
         b = {center, center};
         return;
     }
     bool upright = rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
-    switch (e.kind) {
+    switch (h.kind) {
         case ColliderShape::Sphere:
-            b = {center - Vec3{e.radius, e.radius, e.radius},
-                 center + Vec3{e.radius, e.radius, e.radius}};
+            b = {center - Vec3{p.radius, p.radius, p.radius},
+                 center + Vec3{p.radius, p.radius, p.radius}};
             break;
         case ColliderShape::Box: {
-            Vec3 ex = e.half;
+            Vec3 ex = p.half;
             if (!upright) {
-                Vec3 cx = rotation * Vec3{e.half.x, 0, 0}, cy = rotation * Vec3{0, e.half.y, 0},
-                     cz = rotation * Vec3{0, 0, e.half.z};
+                Vec3 cx = rotation * Vec3{p.half.x, 0, 0}, cy = rotation * Vec3{0, p.half.y, 0},
+                     cz = rotation * Vec3{0, 0, p.half.z};
                 ex = {std::fabs(cx.x) + std::fabs(cy.x) + std::fabs(cz.x),
                       std::fabs(cx.y) + std::fabs(cy.y) + std::fabs(cz.y),
                       std::fabs(cx.z) + std::fabs(cy.z) + std::fabs(cz.z)};
@@ -243,35 +260,36 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
             break;
         }
         case ColliderShape::Capsule: {
-            Vec3 local = e.capsuleAxis == 0   ? Vec3::Right()
-                         : e.capsuleAxis == 2 ? Vec3::Forward()
+            Vec3 local = h.capsuleAxis == 0   ? Vec3::Right()
+                         : h.capsuleAxis == 2 ? Vec3::Forward()
                                               : Vec3::Up();
-            e.axis = upright ? local : rotation * local;
-            Vec3 ex{std::fabs(e.axis.x) * e.halfSegment + e.radius,
-                    std::fabs(e.axis.y) * e.halfSegment + e.radius,
-                    std::fabs(e.axis.z) * e.halfSegment + e.radius};
+            p.axis = upright ? local : rotation * local;
+            Vec3 ex{std::fabs(p.axis.x) * p.halfSegment + p.radius,
+                    std::fabs(p.axis.y) * p.halfSegment + p.radius,
+                    std::fabs(p.axis.z) * p.halfSegment + p.radius};
             b = {center - ex, center + ex};
             break;
         }
         case ColliderShape::Mesh: {
+            Entry& e = *entries_[slot];
             btVector3 mn, mx;
-            e.shape->getAabb(Object(e).getWorldTransform(), mn, mx);
+            e.shape->getAabb(Object(slot).getWorldTransform(), mn, mx);
             b = {FromBt(mn), FromBt(mx)};
             break;
         }
     }
-    if (e.tree == TreeKind::None) return;
-    if (!e.leaf) {
-        e.fat = b;
-        e.fat.Expand(kFatMargin);
-        e.leaf = bullet_->trees[int(e.tree)].insert(Volume(e.fat),
+    if (h.tree == TreeKind::None) return;
+    if (!h.leaf) {
+        h.fat = b;
+        h.fat.Expand(kFatMargin);
+        h.leaf = bullet_->trees[int(h.tree)].insert(Volume(h.fat),
                                                     reinterpret_cast<void*>(uintptr_t(slot)));
-        SetFlags(slot, e.tree);
-    } else if (!Inside(e.fat, b)) {
-        e.fat = b;
-        e.fat.Expand(kFatMargin);
-        btDbvtVolume v = Volume(e.fat);
-        bullet_->trees[int(e.tree)].update(e.leaf, v);
+        SetFlags(slot, h.tree);
+    } else if (!Inside(h.fat, b)) {
+        h.fat = b;
+        h.fat.Expand(kFatMargin);
+        btDbvtVolume v = Volume(h.fat);
+        bullet_->trees[int(h.tree)].update(h.leaf, v);
     }
 }
 
@@ -282,27 +300,31 @@ void CollisionBackend::SetFlags(uint32_t slot, TreeKind tree) {
     flags_[slot] = f;
 }
 
-btCollisionObject& CollisionBackend::Object(Entry& e) {
-    if (e.stale) {
-        e.object.setWorldTransform(Pose(e.center, e.rotation));
-        e.stale = false;
+btCollisionObject& CollisionBackend::Object(uint32_t slot) {
+    Hot& h = hot_[slot];
+    Entry& e = *entries_[slot];
+    if (h.stale) {
+        e.object.setWorldTransform(Pose(h.pose.center, h.pose.rotation));
+        h.stale = false;
     }
     return e.object;
 }
 
 void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
-    Entry& e = entry(slot);
-    if (e.tree == tree && (e.leaf || !e.shape || tree == TreeKind::None)) return;
-    if (e.leaf) {
-        bullet_->trees[int(e.tree)].remove(e.leaf);
-        e.leaf = nullptr;
+    entry(slot);
+    Hot& h = hot_[slot];
+    if (h.tree == tree && (h.leaf || !h.hasShape || tree == TreeKind::None)) return;
+    if (h.leaf) {
+        bullet_->trees[int(h.tree)].remove(h.leaf);
+        h.leaf = nullptr;
         SetFlags(slot, TreeKind::None);
     }
-    e.tree = tree;
-    if (tree != TreeKind::None && e.shape) {
-        e.fat = bounds_[slot];
-        e.fat.Expand(kFatMargin);
-        e.leaf = bullet_->trees[int(tree)].insert(Volume(e.fat),
+    h.tree = tree;
+    h.movedAt = ++clock_;
+    if (tree != TreeKind::None && h.hasShape) {
+        h.fat = bounds_[slot];
+        h.fat.Expand(kFatMargin);
+        h.leaf = bullet_->trees[int(tree)].insert(Volume(h.fat),
                                                   reinterpret_cast<void*>(uintptr_t(slot)));
         SetFlags(slot, tree);
     }
@@ -310,8 +332,10 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
 
 void CollisionBackend::Release(uint32_t slot) {
     if (slot >= entries_.size() || !entries_[slot]) return;
-    Entry& e = *entries_[slot];
-    if (e.leaf) bullet_->trees[int(e.tree)].remove(e.leaf);
+    Hot& h = hot_[slot];
+    if (h.leaf) bullet_->trees[int(h.tree)].remove(h.leaf);
+    h = {};
+    h.movedAt = ++clock_;
     entries_[slot].reset();
     SetFlags(slot, TreeKind::None);
 }
@@ -321,12 +345,15 @@ void CollisionBackend::Optimize() {
     bullet_->trees[int(TreeKind::Trigger)].optimizeIncremental(1);
 }
 
-void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
-    grid_.Find(bounds_, flags_, out, large_);
+void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<uint64_t>& out) {
+    verdicts_.BeginStep();
+    grid_.Find(bounds_, flags_, layers_, layerMatrix, out, large_);
     // Large shapes ask the trees: triggers for every partner, solids for the triggers only.
     for (uint32_t s : large_) {
+        const uint32_t mask = layerMatrix[layers_[s]];
         auto visit = [&](uint32_t o) {
-            if (o == s || !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger))
+            if (o == s || !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger) ||
+                !((mask >> layers_[o]) & 1u))
                 return;
             if (bounds_[s].Intersects(bounds_[o]))
                 out.push_back(s < o ? uint64_t(s) << 32 | o : uint64_t(o) << 32 | s);
@@ -337,40 +364,26 @@ void CollisionBackend::CandidatePairs(std::vector<uint64_t>& out) {
 }
 
 bool CollisionBackend::Touching(uint32_t a, uint32_t b) {
-    Entry& ea = *entries_[a];
-    Entry& eb = *entries_[b];
-    if (!ea.shape || !eb.shape) return false;
-    return TouchingExact(ea, eb);
+    const Hot& ha = hot_[a];
+    const Hot& hb = hot_[b];
+    if (!ha.hasShape || !hb.hasShape) return false;
+    bool cheap = (ha.kind == ColliderShape::Sphere && hb.kind != ColliderShape::Mesh) ||
+                 (hb.kind == ColliderShape::Sphere && ha.kind != ColliderShape::Mesh);
+    if (cheap) return TouchingExact(a, ha.pose, b);
+    uint64_t key = a < b ? uint64_t(a) << 32 | b : uint64_t(b) << 32 | a;
+    int known = verdicts_.Find(key, std::max(ha.movedAt, hb.movedAt));
+    bool touching = known >= 0 ? known == 1 : TouchingExact(a, ha.pose, b);
+    // Stamped with the clock of the poses it was given for.
+    verdicts_.Store(key, touching, known >= 0 ? std::max(ha.movedAt, hb.movedAt) : clock_);
+    return touching;
 }
 
-bool CollisionBackend::TouchingExact(Entry& a, Entry& b) {
-    using S = ColliderShape;
-    if (b.kind == S::Sphere && a.kind != S::Sphere) return TouchingExact(b, a);
-    if (a.kind == S::Sphere) {
-        switch (b.kind) {
-            case S::Sphere: {
-                float r = a.radius + b.radius;
-                return (a.center - b.center).SqrMagnitude() <= r * r;
-            }
-            case S::Box: {
-                Vec3 local = Quat::Inverse(b.rotation) * (a.center - b.center);
-                Vec3 clamped{mathf::Clamp(local.x, -b.half.x, b.half.x),
-                             mathf::Clamp(local.y, -b.half.y, b.half.y),
-                             mathf::Clamp(local.z, -b.half.z, b.half.z)};
-                return (local - clamped).SqrMagnitude() <= a.radius * a.radius;
-            }
-            case S::Capsule: {
-                Vec3 p = ClosestOnSegment(a.center, b.center - b.axis * b.halfSegment,
-                                          b.center + b.axis * b.halfSegment);
-                float r = a.radius + b.radius;
-                return (a.center - p).SqrMagnitude() <= r * r;
-            }
-            case S::Mesh:
-                break;
-        }
-    }
+bool CollisionBackend::TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t b) {
+    const Hot& hb = hot_[b];
+    bool meshA = a != kProbe && hot_[a].kind == ColliderShape::Mesh;
+    if (!meshA && hb.kind != ColliderShape::Mesh) return ConvexTouching(pa, hb.pose);
     TouchCallback cb;
-    bullet_->world.contactPairTest(&Object(a), &Object(b), cb);
+    bullet_->world.contactPairTest(a == kProbe ? probe_ : &Object(a), &Object(b), cb);
     return cb.touching;
 }
 
@@ -382,7 +395,7 @@ bool CollisionBackend::Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& 
     auto visit = [&](uint32_t slot) {
         Entry& e = *entries_[slot];
         if (!accept(slot)) return;
-        btCollisionObject& o = Object(e);
+        btCollisionObject& o = Object(slot);
         btCollisionWorld::rayTestSingle(tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb);
     };
     Bullet::Visitor<decltype(visit)> v(visit);
@@ -408,7 +421,7 @@ bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool trigg
     auto visit = [&](uint32_t slot) {
         Entry& e = *entries_[slot];
         if (!accept(slot)) return;
-        btCollisionObject& o = Object(e);
+        btCollisionObject& o = Object(slot);
         btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(),
                                             o.getWorldTransform(), cb, 0);
     };
@@ -426,27 +439,28 @@ bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool trigg
 
 void CollisionBackend::Overlap(const QueryShape& q, Vec3 center, bool triggers,
                                const Filter& accept, std::vector<uint32_t>& out) {
-    Entry probe;
+    ConvexPose pose;
+    pose.kind = q.halfHeight > 0 ? ConvexKind::Capsule : ConvexKind::Sphere;
+    pose.center = center;
+    pose.rotation = q.rotation;
+    pose.radius = q.radius;
+    pose.halfSegment = q.halfHeight;
+    pose.axis = q.rotation * Vec3::Up();
     auto shape = MakeQueryShape(q);
-    probe.kind = q.halfHeight > 0 ? ColliderShape::Capsule : ColliderShape::Sphere;
-    probe.center = center;
-    probe.rotation = q.rotation;
-    probe.radius = q.radius;
-    probe.halfSegment = q.halfHeight;
-    probe.axis = q.rotation * Vec3::Up();
-    probe.object.setCollisionShape(shape.get());
-    probe.object.setWorldTransform(Pose(center, q.rotation));
+    btCollisionObject probe;
+    probe.setCollisionShape(shape.get());
+    probe.setWorldTransform(Pose(center, q.rotation));
+    probe_ = &probe;
     btVector3 mn, mx;
-    shape->getAabb(probe.object.getWorldTransform(), mn, mx);
+    shape->getAabb(probe.getWorldTransform(), mn, mx);
     Bounds box{FromBt(mn), FromBt(mx)};
     auto visit = [&](uint32_t slot) {
-        Entry& e = *entries_[slot];
         if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
-        if (TouchingExact(probe, e)) out.push_back(slot);
+        if (TouchingExact(kProbe, pose, slot)) out.push_back(slot);
     };
     bullet_->ForEachIn(TreeKind::Solid, box, visit);
     if (triggers) bullet_->ForEachIn(TreeKind::Trigger, box, visit);
-    probe.object.setCollisionShape(nullptr);
+    probe_ = nullptr;
 }
 
 void CollisionBackend::Contacts(const QueryShape& q, Vec3 center, const Filter& accept,
@@ -459,10 +473,9 @@ void CollisionBackend::Contacts(const QueryShape& q, Vec3 center, const Filter& 
     shape->getAabb(probe.getWorldTransform(), mn, mx);
     Bounds box{FromBt(mn), FromBt(mx)};
     auto visit = [&](uint32_t slot) {
-        Entry& e = *entries_[slot];
         if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
         DeepestCallback cb;
-        bullet_->world.contactPairTest(&probe, &Object(e), cb);
+        bullet_->world.contactPairTest(&probe, &Object(slot), cb);
         if (cb.depth > 0) out.push_back({slot, cb.normal.Normalized(), cb.depth});
     };
     bullet_->ForEachIn(TreeKind::Solid, box, visit);

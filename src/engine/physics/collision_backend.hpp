@@ -10,7 +10,9 @@
 #include "engine/core/vec.hpp"
 #include "engine/physics/bounds.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/exact_overlap.hpp"
 #include "engine/physics/pair_grid.hpp"
+#include "engine/physics/pair_verdicts.hpp"
 
 class btCollisionObject;
 
@@ -63,16 +65,22 @@ class CollisionBackend {
     // Poses the shape's centre; updates its tight box and, past the fat margin, its tree leaf.
     void Place(uint32_t slot, Vec3 center, Quat rotation);
     void SetTree(uint32_t slot, TreeKind tree);
+    // The collider's layer, 0..31, for the layer matrix the pair search applies.
+    void SetLayer(uint32_t slot, int layer) {
+        entry(slot);
+        layers_[slot] = uint8_t(layer & 31);
+    }
     void Release(uint32_t slot);
     const Bounds& bounds(uint32_t slot) const { return bounds_[slot]; }
     bool hasShape(uint32_t slot) const;
 
-    // Pairs (trigger, trigger) and (trigger, solid) whose tight boxes overlap, as the lower slot
-    // in the high half and the other in the low; kTouching set in the low half when the pair is
-    // already known to touch. Large shapes may report a pair twice.
+    // Pairs (trigger, trigger) and (trigger, solid) whose tight boxes overlap and whose layers
+    // may touch (bit b of layerMatrix[a]), as the lower slot in the high half and the other in
+    // the low; kTouching set in the low half when the pair is already known to touch. Large
+    // shapes may report a pair twice. Starts a new round of remembered answers.
     static constexpr uint64_t kTouching = PairGrid::kTouching;
-    void CandidatePairs(std::vector<uint64_t>& out);
-    // Exact: the two shapes touch or overlap.
+    void CandidatePairs(const uint32_t* layerMatrix, std::vector<uint64_t>& out);
+    // Exact: the two shapes touch or overlap. A dear answer is remembered until either moves.
     bool Touching(uint32_t a, uint32_t b);
 
     bool Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& accept, BackendHit& hit);
@@ -89,16 +97,26 @@ class CollisionBackend {
   private:
     struct Bullet;
     struct Entry;
+    struct Hot;
+    // Stands for the query shape of Overlap in place of a slot.
+    static constexpr uint32_t kProbe = UINT32_MAX;
+
     Entry& entry(uint32_t slot);
     void SetFlags(uint32_t slot, TreeKind tree);
-    btCollisionObject& Object(Entry& e);
-    bool TouchingExact(Entry& a, Entry& b);
+    // Bullet's object for the slot, its pose brought up to date.
+    btCollisionObject& Object(uint32_t slot);
+    bool TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t b);
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Hot> hot_;
+    btCollisionObject* probe_ = nullptr;
+    uint64_t clock_ = 0;
+    PairVerdicts verdicts_;
     // Per slot, dense for the trigger pass: tight box, and PairGrid flags.
     std::vector<Bounds> bounds_;
     std::vector<uint8_t> flags_;
+    std::vector<uint8_t> layers_;
     PairGrid grid_;
     std::vector<uint32_t> large_;
 };

@@ -24,24 +24,27 @@ int32_t FloorToInt(float v) {
 // forward neighbours find every pair once. The cells are kept sorted row by row from one step
 // to the next (movers rarely change cell), so the sweep reads memory in order.
 void PairGrid::Find(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                    const std::vector<uint8_t>& layers, const uint32_t* layerMatrix,
                     std::vector<uint64_t>& out, std::vector<uint32_t>& large) {
-    Gather(boxes, flags, large);
+    if (!Gather(boxes, flags, layers, layerMatrix, large)) return;
     Sort();
-    Sweep(out);
+    Sweep(layerMatrix, out);
 }
 
-void PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+bool PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                      const std::vector<uint8_t>& layers, const uint32_t* layerMatrix,
                       std::vector<uint32_t>& large) {
     large.clear();
     cells_.clear();
-    seen_.assign(flags.size(), 0);
     const float cell = cell_, inverse = 1 / cell_;
+    // First the sizes and layers alone: movers that may only meet large shapes (a layer that
+    // ignores itself) need no grid at all.
     double widths = 0;
     size_t counted = 0;
-    auto add = [&](uint32_t s) {
-        if (s >= flags.size() || !(flags[s] & kPresent) || seen_[s]) return;
+    uint32_t smallLayers = 0, smallTriggerLayers = 0;
+    for (uint32_t s = 0; s < flags.size(); ++s) {
+        if (!(flags[s] & kPresent)) continue;
         const Bounds& b = boxes[s];
-        seen_[s] = 1;
         float w = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
         if (w <= kMaxCell) {
             widths += w;
@@ -49,16 +52,11 @@ void PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_
         }
         if (w > cell) {
             large.push_back(s);
-            return;
+            continue;
         }
-        int32_t x = FloorToInt(b.min.x * inverse), z = FloorToInt(b.min.z * inverse);
-        // Row-major, with the sign bits flipped so that negative cells sort first.
-        uint64_t key = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
-        cells_.push_back({b, key, s, x, z, (flags[s] & kTrigger) != 0, (flags[s] & kSphere) != 0});
-    };
-    // Last step's order first, then anything new.
-    for (uint32_t s : order_) add(s);
-    for (uint32_t s = 0; s < flags.size(); ++s) add(s);
+        smallLayers |= 1u << layers[s];
+        if (flags[s] & kTrigger) smallTriggerLayers |= 1u << layers[s];
+    }
     // A cell a quarter wider than the mean shape keeps most shapes in the grid and few in each
     // cell. It changes only on a clear drift (taking effect next step), since a new size
     // reshuffles every cell.
@@ -66,6 +64,27 @@ void PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_
         float ideal = std::clamp(float(1.25 * widths / double(counted)), kMinCell, kMaxCell);
         if (ideal > cell_ * 1.25f || ideal < cell_ / 1.25f) cell_ = ideal;
     }
+    bool pairable = false;
+    for (uint32_t t = smallTriggerLayers; t; t &= t - 1)
+        if (layerMatrix[__builtin_ctz(t)] & smallLayers) pairable = true;
+    if (!pairable) return false;
+
+    seen_.assign(flags.size(), 0);
+    auto add = [&](uint32_t s) {
+        if (s >= flags.size() || !(flags[s] & kPresent) || seen_[s]) return;
+        const Bounds& b = boxes[s];
+        seen_[s] = 1;
+        if (std::max(b.max.x - b.min.x, b.max.z - b.min.z) > cell) return;
+        int32_t x = FloorToInt(b.min.x * inverse), z = FloorToInt(b.min.z * inverse);
+        // Row-major, with the sign bits flipped so that negative cells sort first.
+        uint64_t key = uint64_t(uint32_t(z) ^ 0x80000000u) << 32 | (uint32_t(x) ^ 0x80000000u);
+        cells_.push_back(
+            {b, key, s, x, z, (flags[s] & kTrigger) != 0, (flags[s] & kSphere) != 0, layers[s]});
+    };
+    // Last step's order first, then anything new.
+    for (uint32_t s : order_) add(s);
+    for (uint32_t s = 0; s < flags.size(); ++s) add(s);
+    return true;
 }
 
 void PairGrid::Sort() {
@@ -99,9 +118,11 @@ void PairGrid::Sort() {
     for (auto& c : cells_) order_.push_back(c.slot);
 }
 
-void PairGrid::Sweep(std::vector<uint64_t>& out) {
+void PairGrid::Sweep(const uint32_t* layerMatrix, std::vector<uint64_t>& out) {
     auto gridPair = [&](const Item& a, const Item& b) {
-        if (!(a.trigger || b.trigger) || !a.box.Intersects(b.box)) return;
+        if (!(a.trigger || b.trigger) || !((layerMatrix[a.layer] >> b.layer) & 1u) ||
+            !a.box.Intersects(b.box))
+            return;
         uint32_t confirmed = 0;
         if (a.sphere && b.sphere) {
             // Two spheres are settled here, from the boxes already at hand.

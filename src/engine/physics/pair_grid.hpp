@@ -15,9 +15,11 @@ class PairGrid {
     // Set in the low half of a pair already known to touch: two spheres are settled here.
     static constexpr uint64_t kTouching = 1u << 31;
 
-    // Appends (lower slot << 32 | higher slot) for each overlapping pair with a trigger in it,
-    // once. Present shapes wider than a cell are left to the caller in `large`.
+    // Appends (lower slot << 32 | higher slot) for each overlapping pair with a trigger in it
+    // whose layers may touch (bit b of layerMatrix[a]), once. Present shapes wider than a cell
+    // are left to the caller in `large`.
     void Find(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+              const std::vector<uint8_t>& layers, const uint32_t* layerMatrix,
               std::vector<uint64_t>& out, std::vector<uint32_t>& large);
     float cell() const { return cell_; }
 
@@ -30,12 +32,15 @@ class PairGrid {
         int32_t x, z;
         bool trigger;
         bool sphere;
+        uint8_t layer;
     };
 
-    void Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+    // False when no two small shapes could make a pair, so that sorting and sweeping are spared.
+    bool Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                const std::vector<uint8_t>& layers, const uint32_t* layerMatrix,
                 std::vector<uint32_t>& large);
     void Sort();
-    void Sweep(std::vector<uint64_t>& out);
+    void Sweep(const uint32_t* layerMatrix, std::vector<uint64_t>& out);
 
     std::vector<Item> cells_, sorted_;
     std::vector<uint32_t> order_, rowStart_;

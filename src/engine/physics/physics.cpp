@@ -59,7 +59,7 @@ CharacterController* Physics::Impl::FindBody(Transform* t) const {
     return nullptr;
 }
 
-void Physics::Impl::Pose(uint32_t s) {
+bool Physics::Impl::Pose(uint32_t s) {
     Slot& sl = slots[s];
     Collider& c = *sl.collider;
     Vec3 dims = c.dimensions();
@@ -87,8 +87,12 @@ void Physics::Impl::Pose(uint32_t s) {
         moved = true;
     }
     if (moved) {
-        Quat rot = sl.isController ? Quat::Identity() : sl.transform->rotation();
-        backend.Place(s, sl.transform->TransformPoint(c.center), rot);
+        // Round shapes about their origin need no rotation to be placed.
+        bool round = c.shape() == ColliderShape::Sphere || sl.isController;
+        bool centred = c.center.x == 0 && c.center.y == 0 && c.center.z == 0;
+        Quat rot = round ? Quat::Identity() : sl.transform->rotation();
+        Vec3 at = centred ? sl.transform->position() : sl.transform->TransformPoint(c.center);
+        backend.Place(s, at, rot);
         sl.stamp = sl.transform->changeStamp();
         sl.body = FindBody(sl.transform);
         sl.bodyEpoch = bodyEpoch;
@@ -96,6 +100,7 @@ void Physics::Impl::Pose(uint32_t s) {
         sl.body = FindBody(sl.transform);
         sl.bodyEpoch = bodyEpoch;
     }
+    return rebuild;
 }
 
 bool Physics::Impl::ValidMesh(MeshCollider& m) {
@@ -119,15 +124,35 @@ void Physics::Impl::Sync(uint32_t s) {
         }
         return;
     }
-    Pose(s);
-    sl.layer = sl.object->layer & 31;
+    bool rebuilt = Pose(s);
+    int layer = sl.object->layer & 31;
+    if (layer != sl.layer || !sl.inWorld) {
+        sl.layer = layer;
+        backend.SetLayer(s, layer);
+    }
+    // Left where it is unless it joins, or its shape (and with it perhaps its tree) changed.
+    if (sl.inWorld && !rebuilt) return;
     if (!sl.inWorld) ++live;
     backend.SetTree(s, sl.trigger ? TreeKind::Trigger : TreeKind::Solid);
     sl.inWorld = true;
 }
 
 void Physics::Impl::SyncAll() {
-    for (uint32_t s = 0; s < slots.size(); ++s) Sync(s);
+    // Each slot reads three objects scattered over the heap: ask for them a few slots ahead.
+    constexpr uint32_t kAhead = 6;
+    const uint32_t n = uint32_t(slots.size());
+    for (uint32_t s = 0; s < n; ++s) {
+        if (s + kAhead < n) {
+            const Slot& next = slots[s + kAhead];
+            if (next.collider) {
+                __builtin_prefetch(next.collider);
+                __builtin_prefetch(next.transform);
+                __builtin_prefetch(reinterpret_cast<const char*>(next.transform) + 64);
+                __builtin_prefetch(next.object);
+            }
+        }
+        Sync(s);
+    }
     syncedEpoch = world.changeEpoch();
     dirty = false;
 }
@@ -139,8 +164,19 @@ void Physics::Impl::RefreshBehaviours(Slot& sl, GameObject& go) {
     sl.componentCount = components.size();
     sl.lastComponent = last;
     sl.behaviours.clear();
+    sl.hearsStay = false;
     for (auto& c : components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            sl.behaviours.push_back(b);
+            sl.hearsStay |= b->hearsTriggerStay();
+        }
+}
+
+bool Physics::Impl::HearsStay(uint32_t s) {
+    Slot& sl = slots[s];
+    if (!sl.collider || sl.object->destroyed()) return false;
+    RefreshBehaviours(sl, *sl.object);
+    return sl.hearsStay;
 }
 
 void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase) {
@@ -154,12 +190,21 @@ void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase)
         if (sl.collider != &self || i >= sl.behaviours.size()) return;
         Behaviour* b = sl.behaviours[i];
         if (b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
+        if (phase == TriggerPhase::Stay && !b->hearsTriggerStay()) continue;
         switch (phase) {
             case TriggerPhase::Enter:
                 b->OnTriggerEnter(other);
                 break;
             case TriggerPhase::Stay:
                 b->OnTriggerStay(other);
+                if (!b->hearsTriggerStay()) {
+                    // That one was the default: the list is asked again whether anyone listens.
+                    Slot& now = slots[s];
+                    if (now.collider == &self) {
+                        now.hearsStay = false;
+                        for (Behaviour* o : now.behaviours) now.hearsStay |= o->hearsTriggerStay();
+                    }
+                }
                 break;
             case TriggerPhase::Exit:
                 b->OnTriggerExit(other);
@@ -268,7 +313,7 @@ void Physics::FixedStep() {
     im.backend.Optimize();
 
     im.candidates.clear();
-    im.backend.CandidatePairs(im.candidates);
+    im.backend.CandidatePairs(layerMatrix_, im.candidates);
     im.current.clear();
     for (uint64_t key : im.candidates) {
         bool touching = key & CollisionBackend::kTouching;
@@ -276,7 +321,6 @@ void Physics::FixedStep() {
         const Impl::Slot& sa = im.slots[a];
         const Impl::Slot& sb = im.slots[b];
         if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
-        if (!((layerMatrix_[sa.layer] >> sb.layer) & 1u)) continue;
         if (!touching && !im.backend.Touching(a, b)) continue;
         if (sb.handle < sa.handle)
             im.current.push_back({sb.handle, sa.handle, b, a});
@@ -301,6 +345,9 @@ void Physics::FixedStep() {
             if (wasIn) im.Notify(*a, *b, TriggerPhase::Exit);
             continue;
         }
+        if (ev.phase == TriggerPhase::Stay && !im.HearsStay(ev.pair.slotA) &&
+            !im.HearsStay(ev.pair.slotB))
+            continue;
         im.Notify(*a, *b, ev.phase);
     }
     events.clear();

@@ -33,6 +33,8 @@ struct Physics::Impl {
         size_t componentCount = 0;
         Handle lastComponent;
         std::vector<Behaviour*> behaviours;
+        // Some behaviour there may still want Stay events.
+        bool hearsStay = true;
     };
 
     explicit Impl(World& w) : world(w) {}
@@ -56,8 +58,8 @@ struct Physics::Impl {
 
     CharacterController* FindBody(Transform* t) const;
 
-    // Shape and pose up to date with the component and its transform.
-    void Pose(uint32_t s);
+    // Shape and pose up to date with the component and its transform; true if it was rebuilt.
+    bool Pose(uint32_t s);
     bool ValidMesh(MeshCollider& m);
     void Sync(uint32_t s);
     void SyncAll();
@@ -65,6 +67,8 @@ struct Physics::Impl {
     // The object's behaviours, found again only when its component list changed: components
     // are only appended or removed, so its length and last member tell.
     void RefreshBehaviours(Slot& sl, GameObject& go);
+    // Whether the collider's object has a behaviour that listens to stays.
+    bool HearsStay(uint32_t s);
 
     // Tells the behaviours on `self`'s object, each checked again just before its call, since an
     // earlier callback may have destroyed, disabled or moved anything.

@@ -32,8 +32,11 @@ public:
     virtual void OnDestroy() {}
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    // A behaviour that keeps this one is not told of stays again: most never listen, and a pair
+    // can stay for the whole game.
+    virtual void OnTriggerStay(Collider& /*other*/) { staysUnheard_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    bool hearsTriggerStay() const { return !staysUnheard_; }
 
     // Named operations called from animation events and scene bindings; true if handled.
     virtual bool Invoke(std::string_view /*operation*/) { return false; }
@@ -48,6 +51,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;
     bool queued_ = false;
+    bool staysUnheard_ = false;
     uint32_t updateSlot_ = 0;
 };
 
