@@ -3,6 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/orbit_rig.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/slider.hpp"
 
@@ -27,16 +28,24 @@ void PlayerController::SetSen(float vol) {
     world().Service<engine::PreferenceStore>().SetFloat(kSensitivityKey, vol);
 }
 
-bool PlayerController::InJoystickZone(engine::Vec2 p) {
-    return p.x >= 0.0f && p.x < kJoystickZoneWidth && p.y >= 0.0f && p.y < kJoystickZoneHeight;
+engine::Vec2 PlayerController::JoystickZone(engine::Vec2 screen) {
+    return {kJoystickZoneWidth / kZoneDesignWidth * screen.x, kJoystickZoneHeight / kZoneDesignHeight * screen.y};
+}
+
+bool PlayerController::InJoystickZone(engine::Vec2 p, engine::Vec2 screen) {
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return false;
+    // Measured in the design screen's pixels, so that screen keeps the box exactly.
+    engine::Vec2 design{p.x * (kZoneDesignWidth / screen.x), p.y * (kZoneDesignHeight / screen.y)};
+    return design.x >= 0.0f && design.x < kJoystickZoneWidth && design.y >= 0.0f && design.y < kJoystickZoneHeight;
 }
 
 float PlayerController::HandleAxisInputDelegate(const std::string& axisName) {
     engine::Input& input = world().Service<engine::Input>();
     // No finger: the legacy axes, which carry the mouse on a desktop.
     if (input.touchCount() == 0) return input.GetAxis(axisName);
+    engine::Vec2 screen = world().Service<engine::Screen>().size();
     for (const engine::Touch& touch : input.touches()) {
-        if (InJoystickZone(touch.position)) continue;
+        if (InJoystickZone(touch.position, screen)) continue;
         bool moving = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Began;
         if (axisName == "Mouse X") {
             if (moving) return touch.deltaPosition.x * touchSensitivity;

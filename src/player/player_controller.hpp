@@ -18,9 +18,13 @@ class PlayerController : public engine::Behaviour {
   public:
     static constexpr const char* kSensitivityKey = "Sen";
     static constexpr float kDefaultSensitivity = 0.29f;
-    // The joystick's corner in pixels from the bottom left, whatever the screen size.
+    // The joystick's corner, in pixels from the bottom left, as drawn for a 2400 x 1080 phone.
+    // Other screens get the same share of their width and height: a fixed box would cover the
+    // whole width of a small portrait screen and swallow every look drag there.
     static constexpr float kJoystickZoneWidth = 812.76f;
     static constexpr float kJoystickZoneHeight = 978.28f;
+    static constexpr float kZoneDesignWidth = 2400.0f;
+    static constexpr float kZoneDesignHeight = 1080.0f;
 
     // Axis value per pixel of finger movement in a frame; replaced at start by the stored one.
     float touchSensitivity = 10.0f;
@@ -33,7 +37,9 @@ class PlayerController : public engine::Behaviour {
     void SetSen(float vol);
     float HandleAxisInputDelegate(const std::string& axisName);
 
-    static bool InJoystickZone(engine::Vec2 screenPosition);
+    // The corner's size on a screen of this size.
+    static engine::Vec2 JoystickZone(engine::Vec2 screenSize);
+    static bool InJoystickZone(engine::Vec2 screenPosition, engine::Vec2 screenSize);
 };
 
 }  // namespace game

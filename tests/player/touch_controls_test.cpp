@@ -3,6 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/orbit_rig.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -257,16 +258,43 @@ TEST_F(Look, AnUnknownAxisLogsOncePerFingerOutsideTheCornerAndReadsZero) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "Input <Horizontal> not recognized."));
 }
 
-TEST(LookZone, TheJoystickCornerIsFixedInPixels) {
+TEST(LookZone, TheJoystickCornerTakesTheSameShareOfEveryScreen) {
     struct Case {
-        Vec2 at;
+        Vec2 screen, at;
         bool inside;
     };
-    for (Case c : {Case{{0, 0}, true}, Case{{812.75f, 978.27f}, true}, Case{{812.76f, 10}, false},
-                   Case{{10, 978.28f}, false}, Case{{-1, 10}, false}}) {
-        SCOPED_TRACE(c.at.x);
-        EXPECT_EQ(PlayerController::InJoystickZone(c.at), c.inside);
+    const Case cases[] = {
+        // As drawn: a fixed box on the phone it was made for.
+        {{2400, 1080}, {0, 0}, true},
+        {{2400, 1080}, {812.75f, 978.27f}, true},
+        {{2400, 1080}, {812.76f, 10}, false},
+        {{2400, 1080}, {10, 978.28f}, false},
+        {{2400, 1080}, {-1, 10}, false},
+        // A third of the width and nine tenths of the height elsewhere: 433 x 652 here.
+        {{1280, 720}, {433, 652}, true},
+        {{1280, 720}, {434, 100}, false},
+        {{1280, 720}, {100, 653}, false},
+        // On a portrait screen the fixed box was the whole width of its lower part; now the
+        // right-hand look area there turns the camera.
+        {{720, 1280}, {243, 1159}, true},
+        {{720, 1280}, {244, 300}, false},
+        {{720, 1280}, {600, 700}, false},
+        {{720, 1280}, {100, 1200}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.at.x << "," << c.at.y);
+        EXPECT_EQ(PlayerController::InJoystickZone(c.at, c.screen), c.inside);
     }
+}
+
+TEST_F(Look, AtPortraitSizeAFingerOnTheRightLookAreaTurnsTheCamera) {
+    world.Service<engine::Screen>().Set(720, 1280);
+    world.Step(kFrame);
+    input.SetTouch(1, {600, 700});
+    world.Step(kFrame);
+    input.SetTouch(1, {620, 700});
+    world.Step(kFrame);
+    EXPECT_FLOAT_EQ(Axis("Mouse X"), 20 * 0.29f);
 }
 
 // The look panel on the right half of the screen, over the rig, with the hook installed.
@@ -320,6 +348,8 @@ TEST_F(Panel, TheCameraTurnsOnlyWhileAFingerDragsOnThePanel) {
 }
 
 TEST_F(Panel, AFingerInTheJoystickCornerHoldsThePanelButNeverTurnsTheCamera) {
+    // On the screen the corner was drawn for, it reaches under the panel.
+    world.Service<engine::Screen>().Set(2400, 1080);
     world.Step(kFrame);
     float yaw = rig.horizontalAxis.value;
     float pitch = rig.verticalAxis.value;
