@@ -40,7 +40,8 @@ std::optional<Vec3> NearestMeme(World& world, const Ref<engine::Transform>& from
     float bestDistance = 0;
     for (game::MovingObject* meme : world.FindObjectsOfType<game::MovingObject>()) {
         if (!meme->gameObject().activeInHierarchy() || !match(*meme)) continue;
-        Vec3 at = meme->transform().position();
+        // About the middle of its body.
+        Vec3 at = meme->transform().position() + Vec3{0, 1, 0};
         if (atCounter) {
             game::CollectMoney* counter = meme->_CollectMoney.get();
             if (!counter) continue;

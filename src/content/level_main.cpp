@@ -17,6 +17,7 @@
 #include "flow/camera_wh.hpp"
 #include "flow/change_screen.hpp"
 #include "road/info_display_manager.hpp"
+#include "road/label_layout.hpp"
 
 namespace content {
 
@@ -34,6 +35,7 @@ void AddCamera(MainLevel& level) {
         world.CreateObject("InfoDisplayManager").AddComponent<game::InfoDisplayManager>();
     // The road lies about this far from a camera over a house.
     labels.activationDistance = 45;
+    labels.gameObject().AddComponent<game::LabelLayout>().wallMask = world.LayerMask({"Default"});
 }
 
 void AddAudio(MainLevel& level) {

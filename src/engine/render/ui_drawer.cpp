@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -111,20 +112,36 @@ ImVec2 AnchorFractions(TextAnchor a) {
     return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
+// Texts in the world are labels: one line each, shrunk to fit their element rather than broken
+// inside a word, and outlined so that they read over bright sky and grass.
 void DrawText(ImDrawList& list, ImFont* font, const ScreenQuad& q, const std::string& text, float pixelSize,
-              TextAnchor anchor, Color color) {
+              TextAnchor anchor, Color color, bool inWorld) {
     if (text.empty() || pixelSize < 1 || color.a <= 0) return;
     float width = std::fabs(q.p[1].x - q.p[0].x);
     float height = std::fabs(q.p[0].y - q.p[3].y);
     ImFont* f = font ? font : ImGui::GetFont();
     // Wrap at the element's width, as a UI text does.
-    float wrap = width > pixelSize ? width : 0.0f;
+    float wrap = !inWorld && width > pixelSize ? width : 0.0f;
     ImVec2 size = f->CalcTextSizeA(pixelSize, FLT_MAX, wrap, text.c_str());
+    if (inWorld && size.x > width && width > 0) {
+        pixelSize *= width / size.x;
+        if (pixelSize < 1) return;
+        size = f->CalcTextSizeA(pixelSize, FLT_MAX, 0, text.c_str());
+    }
     ImVec2 k = AnchorFractions(anchor);
     ImVec2 topLeft{std::min(q.p[3].x, q.p[1].x), std::min(q.p[3].y, q.p[1].y)};
-    ImVec2 pos{topLeft.x + (width - size.x) * k.x, topLeft.y + (height - size.y) * k.y};
-    list.AddText(f, pixelSize, ImVec2(std::round(pos.x), std::round(pos.y)), ToImColor(color), text.c_str(),
-                 nullptr, wrap);
+    ImVec2 pos{std::round(topLeft.x + (width - size.x) * k.x), std::round(topLeft.y + (height - size.y) * k.y)};
+    if (inWorld) {
+        // Small text keeps a plain drop shadow: a full outline would fill its strokes in.
+        float o = std::max(1.0f, std::round(pixelSize / 18));
+        ImU32 edge = ToImColor({0, 0, 0, 0.75f * color.a});
+        const ImVec2 around[] = {{-o, -o}, {o, -o}, {-o, o}, {o, o}};
+        const ImVec2 shadow[] = {{1, 1}};
+        std::span<const ImVec2> offsets = pixelSize >= 12 ? std::span<const ImVec2>(around) : shadow;
+        for (ImVec2 d : offsets)
+            list.AddText(f, pixelSize, ImVec2(pos.x + d.x, pos.y + d.y), edge, text.c_str(), nullptr, 0);
+    }
+    list.AddText(f, pixelSize, pos, ToImColor(color), text.c_str(), nullptr, wrap);
 }
 
 // Whether a finger is held inside the element now: the pressed look of a button.
@@ -243,7 +260,7 @@ void UiDrawer::DrawCanvases(ImDrawList& list, Vec2 screen) {
             }
             if (const auto* text = go.GetComponent<Text>(); text && text->enabled()) {
                 DrawText(list, font_, q, text->text, static_cast<float>(text->fontSize) * q.scale, text->alignment,
-                         text->color);
+                         text->color, canvas->effectiveMode() == RenderMode::WorldSpace);
                 ++elementsDrawn_;
             }
         }

@@ -1,0 +1,87 @@
+// Label layout on real meme labels seen by a camera: the nearest is drawn in full, one that
+// would cover it keeps only its name or goes, one far enough apart stays full, and one behind
+// a wall is not drawn.
+#include "road/label_layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include "content/meme_catalogue.hpp"
+#include "content/meme_template.hpp"
+#include "engine/physics/collider.hpp"
+#include "support/road_labels.hpp"
+#include "support/temp_world.hpp"
+
+namespace {
+
+using game::LabelLayout;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Shown {
+    bool canvas;
+    int rows;
+};
+
+// What of a meme's label is drawn: whether its canvas is, and how many rows.
+Shown What(engine::GameObject& meme) {
+    auto* info = meme.GetComponentInChildren<game::InfoObjectMeme>();
+    engine::GameObject& canvas = info->canvasTransform->gameObject();
+    int rows = 0;
+    for (engine::Transform* row : canvas.transform().children()) rows += row->gameObject().activeSelf();
+    return {canvas.activeSelf(), rows};
+}
+
+struct LabelLayoutTest : ::testing::Test {
+    TempWorld tw;
+    engine::World& world = tw.world;
+    engine::Transform& camera = support::MakeMainCamera(world, {0, 2, -12});
+    game::InfoDisplayManager& manager = support::MakeLabelManager(world);
+    LabelLayout& layout = manager.gameObject().AddComponent<LabelLayout>();
+    engine::Template meme = content::MakeMemeTemplate(content::GameMemes().at(0));
+
+    engine::GameObject& Meme(engine::Vec3 at) {
+        return world.Instantiate(meme, at, engine::Quat::Identity());
+    }
+};
+
+TEST_F(LabelLayoutTest, NearerLabelsWinAndCoveringOnesShrinkOrGo) {
+    // Three memes side by side in a base, one behind another, one well apart.
+    engine::GameObject& front = Meme({0, 0, 0});
+    engine::GameObject& beside = Meme({0.6f, 0, 1.5f});
+    engine::GameObject& behind = Meme({0, 0, 4});
+    engine::GameObject& apart = Meme({9, 0, 0});
+    world.Step(kFrame);
+    layout.Layout();
+    int rows = What(front).rows;
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(What(front).canvas, true);
+    EXPECT_EQ(What(front).rows, rows);
+    EXPECT_EQ(What(apart).rows, rows);
+    // Covered: at most its name, and never both of the covered ones in full.
+    EXPECT_TRUE(!What(beside).canvas || What(beside).rows == 1);
+    EXPECT_TRUE(!What(behind).canvas || What(behind).rows == 1);
+    EXPECT_FALSE(What(beside).canvas && What(behind).canvas);
+
+    // Once the front one walks off, the next nearest is shown in full again.
+    world.Destroy(front);
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_TRUE(What(beside).canvas);
+    EXPECT_EQ(What(beside).rows, rows);
+}
+
+TEST_F(LabelLayoutTest, ALabelBehindAWallIsNotDrawn) {
+    engine::GameObject& hidden = Meme({0, 0, 0});
+    engine::GameObject& wall = world.CreateObject("Wall");
+    wall.transform().SetPosition({0, 3, -6});
+    wall.AddComponent<engine::BoxCollider>().size = {6, 8, 0.5f};
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_FALSE(What(hidden).canvas);
+    world.Destroy(wall);
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_TRUE(What(hidden).canvas);
+}
+
+}  // namespace
