@@ -40,6 +40,13 @@ void InfoDisplayManager::Awake() {
 
 void InfoDisplayManager::RegisterInfoObject(InfoObjectMeme* infoObj) {
     activeInfoObjects.emplace_back(infoObj);
+    Shown(infoObj);
+}
+
+void InfoDisplayManager::Shown(InfoObjectMeme* label) {
+    engine::Handle h = label->handle();
+    uint64_t key = uint64_t(h.index) << 32 | h.generation;
+    if (shownKeys_.insert(key).second) shown_.push_back({engine::Ref<InfoObjectMeme>(label), key});
 }
 
 void InfoDisplayManager::UnregisterInfoObject(InfoObjectMeme* infoObj) {
@@ -70,6 +77,7 @@ void InfoDisplayManager::DistancePass(Vec3 camera) {
             bool near = (label->transform().position() - camera).SqrMagnitude() <= limit;
             engine::GameObject& go = label->gameObject();
             if (go.activeSelf() != near) go.SetActive(near);
+            if (near) Shown(label);
         }
         ++currentIndex;
     }
@@ -80,10 +88,18 @@ void InfoDisplayManager::TurningPass(Vec3 camera) {
     if (rotationTimer < rotationUpdateInterval) return;
     rotationTimer = 0.0f;
     float factor = engine::mathf::Clamp01(rotationSpeed * rotationUpdateInterval);
-    for (const engine::Ref<InfoObjectMeme>& ref : activeInfoObjects) {
-        InfoObjectMeme* label = ref.get();
-        if (!label || !label->gameObject().activeInHierarchy()) continue;
-        TurnTowardFlat(label->transform(), camera, factor);
+    for (size_t i = 0; i < shown_.size();) {
+        InfoObjectMeme* label = shown_[i].label.get();
+        if (!label || !label->gameObject().activeSelf()) {
+            // Hidden or gone: the distance pass brings it back when it is near again.
+            shownKeys_.erase(shown_[i].key);
+            shown_[i] = shown_.back();
+            shown_.pop_back();
+            continue;
+        }
+        if (label->gameObject().activeInHierarchy())
+            TurnTowardFlat(label->transform(), camera, factor);
+        ++i;
     }
 }
 

@@ -1,6 +1,8 @@
 // Shows the memes' floating labels near the camera, hides the far ones and turns the shown ones
 // toward the camera, spreading the work over frames. One manager per World.
 #pragma once
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/behaviour.hpp"
@@ -37,6 +39,17 @@ class InfoDisplayManager : public engine::Behaviour {
   private:
     void DistancePass(engine::Vec3 camera);
     void TurningPass(engine::Vec3 camera);
+    void Shown(InfoObjectMeme* label);
+
+    // Labels that may be shown: every label as it registers, and each one the distance pass
+    // finds near; the turning pass walks these and drops the hidden, so that its cost follows
+    // the shown labels and not all of them.
+    struct ShownLabel {
+        engine::Ref<InfoObjectMeme> label;
+        uint64_t key;  // its handle, in shownKeys_
+    };
+    std::vector<ShownLabel> shown_;
+    std::unordered_set<uint64_t> shownKeys_;
 };
 
 // Turns `label` at once or part way to face `target` horizontally; a target straight above or

@@ -80,6 +80,28 @@ TEST_F(LabelScene, TurnsToFaceTheCameraFlatOnlyEveryInterval) {
     EXPECT_EQ(above.transform().rotation(), tilted);
 }
 
+// The turning pass walks only the labels that may be shown: one hidden by distance, or by other
+// code, must still turn again once the distance pass shows it.
+TEST_F(LabelScene, LabelsHiddenAndShownAgainTurnOnlyWhileShown) {
+    auto& label = support::MakeLabel(world, {10, 0, 0});
+    auto& parked = support::MakeLabel(world, {0, 0, 10});
+    world.Run(0.25, kFrame);
+    EXPECT_EQ(label.transform().forward(), (Vec3{-1, 0, 0}));
+    label.transform().SetPosition({100, 0, 0});
+    parked.gameObject().SetActive(false);
+    parked.transform().SetPosition({-10, 0, 0});
+    world.Run(0.25, kFrame);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+    // Back near, from the other side: it is shown and turned toward the camera again.
+    label.transform().SetPosition({0, 0, 10});
+    world.Run(0.45, kFrame);
+    ASSERT_TRUE(label.gameObject().activeSelf());
+    EXPECT_EQ(label.transform().forward(), (Vec3{0, 0, -1}));
+    // Hidden by other code while near, it is shown by the distance pass and turned.
+    EXPECT_TRUE(parked.gameObject().activeSelf());
+    EXPECT_EQ(parked.transform().forward(), (Vec3{1, 0, 0}));
+}
+
 TEST_F(LabelScene, PartialTurnFactorClosesThatShareOfTheAngle) {
     manager.rotationSpeed = 2.5f;  // 2.5 × 0.2 = one half per pass
     auto& label = support::MakeLabel(world, {10, 0, 0});
