@@ -105,7 +105,8 @@ Plays Meme Road in a window, or runs it without one.
   --online, --offline  force the network check's answer
   --locale NAME        number format of the device, e.g. de_DE (default: $LANG)
   --autoplayer         a scripted player plays the main level (--scene 1) and prints
-                       the pace of its economy; saves stay in memory unless --data-dir
+                       the pace of its economy; saves stay in memory unless --data-dir;
+                       headless, it steps at 30 Hz and --seconds counts game time
   --plot FILE          where the autoplayer's SVG chart goes
                        (default: autoplayer.svg in the data folder)
 

@@ -24,6 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr double kAutoplayerHz = 30.0;
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Fixed 60 Hz steps until the time or frame limit.
@@ -32,7 +34,17 @@ void RunHeadless(engine::World& world, const Options& o, double& busySeconds) {
     double seconds = o.seconds.value_or(o.frames ? 0.0 : kHeadlessSeconds);
     long frames = o.frames ? *o.frames : static_cast<long>(seconds * 60.0 + 0.5);
     auto start = Clock::now();
-    for (long i = 0; i < frames; ++i) world.Step(dt);
+    if (o.autoplayer) {
+        // An hour of economy in a minute or two: one physics step per 30 Hz frame, which is
+        // still fine enough for a character that covers a third of a metre per step.
+        const double coarse = 1.0 / kAutoplayerHz;
+        world.time().fixedDeltaTime = static_cast<float>(coarse);
+        // Game time, which the ads' countdowns pause; a pause that never ends still stops it.
+        long limit = static_cast<long>(seconds * kAutoplayerHz * 4);
+        for (long i = 0; i < limit && world.time().time + coarse / 2 < seconds; ++i) world.Step(coarse);
+    } else {
+        for (long i = 0; i < frames; ++i) world.Step(dt);
+    }
     busySeconds = Seconds(Clock::now() - start);
 }
 

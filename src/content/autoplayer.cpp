@@ -254,6 +254,17 @@ void Autoplayer::RouteHome() {
     route_.push_back({Step::Walk, HousePoint(kRowEndX, kFrontRowZ), {}, 0});
     route_.push_back({Step::Walk, HousePoint(kRowEndX, kBackRowZ), {}, 0});
     route_.push_back({Step::Walk, HousePoint(-kRowEndX, kBackRowZ), {}, 0});
+    if (sellBelow_ > 0) {
+        // The Sell button shows over one meme of those in reach; walking onto each weak one in
+        // turn, and out of reach of all between, lets it land on one of them.
+        std::vector<MovingObject*> units;
+        CurrentBase(&units);
+        for (MovingObject* unit : units) {
+            if (!ForSale(*unit)) continue;
+            route_.push_back({Step::Walk, unit->transform().position(), {}, 0, true});
+            route_.push_back({Step::Walk, HousePoint(0, kInsideZ), {}, 0, true});
+        }
+    }
     int free = 0;
     home->HasFreePoints(free);
     if (free == 0 && home->triggerVideo && home->activeCount() < home->maxPoints)
@@ -314,15 +325,15 @@ void Autoplayer::FollowRoute() {
         stuckTimer_ = 0;
     };
     if (w.step == Step::Walk) {
-        if (Steer(w.point, 0.6f)) next();
+        if ((w.forSale && sellBelow_ <= 0) || Steer(w.point, 0.6f)) next();
         return;
     }
-    w.give_up -= world().time().deltaTime;
+    w.giveUp -= world().time().deltaTime;
     MovingObject* meme = w.meme.get();
     if (w.step == Step::Chase) {
         bool gone = !meme || !meme->CompareTag(MovingObject::kTagRoad) ||
                     meme->transform().position().z > Post().z + kBehind;
-        if (gone || w.give_up <= 0) {
+        if (gone || w.giveUp <= 0) {
             if (meme) refused_.insert(meme->handle());
             next();
             return;
@@ -354,15 +365,24 @@ void Autoplayer::TryBuy(MovingObject& target) {
 
 void Autoplayer::TrySell() {
     MovingObject* offered = player->objMeme.get();
+
     if (sellBelow_ <= 0 || !offered || !offered->CompareTag(MovingObject::kTagSeated) ||
         offered->numPersonMeme != 1)
         return;
-    // Whichever weak meme the Sell button shows will do; a rebirth's meme stays.
-    autoplay::Meme o = Facts(*offered);
-    if (CurrentGoal().Keeps(o.rebirthName) || o.perSecond >= sellBelow_) return;
+    // Whichever weak meme the Sell button shows will do.
+    if (!ForSale(*offered)) return;
     NoteSale(*offered);
     player->ButtonMemeSell();
     sellBelow_ = 0;
+}
+
+bool Autoplayer::ForSale(const MovingObject& unit) const {
+    if (sellBelow_ <= 0 || Facts(unit).perSecond >= sellBelow_) return false;
+    // A rebirth's meme stays unless the base holds another of its name.
+    if (!CurrentGoal().Keeps(unit.nameMemeRebith)) return true;
+    int copies = 0;
+    for (const autoplay::Meme& m : CurrentBase().seated) copies += m.rebirthName == unit.nameMemeRebith;
+    return copies > 1;
 }
 
 void Autoplayer::NoteSale(MovingObject& unit) {

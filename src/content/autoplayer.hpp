@@ -55,7 +55,9 @@ class Autoplayer : public engine::Behaviour {
         Step step = Step::Walk;
         engine::Vec3 point;
         engine::Ref<game::MovingObject> meme;
-        float give_up = 0;
+        float giveUp = 0;
+        // Only a way to a sale: skipped once the sale is done.
+        bool forSale = false;
     };
 
     void Observe();
@@ -80,6 +82,7 @@ class Autoplayer : public engine::Behaviour {
     void TryBuy(game::MovingObject& target);
     void TrySell();
     void TryRebirth();
+    bool ForSale(const game::MovingObject& unit) const;
     void NoteSale(game::MovingObject& unit);
 
     std::deque<Waypoint> route_;

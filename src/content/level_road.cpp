@@ -2,6 +2,7 @@
 // and its festival rainbow, and the gate at the far end that removes the memes nobody took.
 #include <cmath>
 
+#include "content/first_meme.hpp"
 #include "content/level_layout.hpp"
 #include "content/level_main_parts.hpp"
 #include "content/meme_catalogue.hpp"
@@ -100,6 +101,17 @@ void AddRoad(MainLevel& level) {
     spawner.clipDefault = GameSounds(world).music;
     spawner.clipFest = GameSounds(world).festival;
     level.spawner = &spawner;
+
+    // The cheapest common starts a new game off, alone on the player's side of the road.
+    auto& first = spawnerObject.AddComponent<FirstMeme>();
+    first.road = &spawnerObject.transform();
+    first.playerHouse = &level.playerHouse.root->transform();
+    const auto& kinds = GameMemes();
+    for (size_t i = 0; i < kinds.size() && i < level.memeTemplates.size(); ++i) {
+        if (kinds[i].tier != MemeTier::Common) continue;
+        if (!first.meme || kinds[i].price < FindGameMeme(first.meme.name())->price)
+            first.meme = level.memeTemplates[i];
+    }
 
     GameObject& zone = Pivot(world, "RemovalZone", &road.transform(), {0, 1, L::kRoadEndZ + 1.5f});
     zone.tag = game::MovingObject::kTagRemovalZone;
