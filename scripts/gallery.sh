@@ -17,7 +17,7 @@ shot() {
   local name=$1 width=$2 height=$3 scene=$4 frames=$5
   xvfb-run -a -s "-screen 0 1280x1280x24" \
     "$build/memeroad" --scene "$scene" --frames "$frames" --size "${width}x${height}" \
-    --seed 7 --screenshot "$out/$name" --data-dir "$data/$name" >/dev/null
+    --seed 7 --shadows on --screenshot "$out/$name" --data-dir "$data/$name" >/dev/null
   python3 "$here/png_check.py" "$out/$name" >/dev/null
   echo "gallery: $out/$name"
 }

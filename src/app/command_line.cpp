@@ -40,6 +40,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--compare-shadows") {
+            o.compareShadows = true;
+        } else if (a == "--shadows") {
+            if (value(v)) {
+                if (v == "on" || v == "off")
+                    o.shadows = v == "on";
+                else
+                    r.error = "--shadows wants on or off, not '" + v + "'";
+            }
         } else if (a == "--autoplayer") {
             o.autoplayer = true;
         } else if (a == "--plot") {
@@ -104,6 +113,10 @@ Plays Meme Road in a window, or runs it without one.
                        (after --frames N, or 10 frames)
   --online, --offline  force the network check's answer
   --locale NAME        number format of the device, e.g. de_DE (default: $LANG)
+  --shadows on|off     sun shadows for this run, whatever the frame rate
+                       (default: on until frames are slow, then off for good)
+  --compare-shadows    switch sun shadows on and off every few frames and report
+                       the frame time of each setting in the window's summary
   --autoplayer         a scripted player plays the main level (--scene 1) and prints
                        the pace of its economy; saves stay in memory unless --data-dir;
                        headless, it steps at 30 Hz and --seconds counts game time

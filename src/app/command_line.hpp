@@ -10,6 +10,10 @@ namespace app {
 struct Options {
     bool help = false;
     bool headless = false;
+    // Window runs alternate shadows and the low setting and report both frame times.
+    bool compareShadows = false;
+    // Forces sun shadows on or off for the run; unset leaves the stored, automatic choice.
+    std::optional<bool> shadows;
     // Unset: a window runs until closed, a headless run for kHeadlessSeconds.
     std::optional<double> seconds;
     std::optional<long> frames;

@@ -16,6 +16,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/reachability.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/render_quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 
@@ -48,6 +49,8 @@ void RunHeadless(engine::World& world, const Options& o, double& busySeconds) {
     busySeconds = Seconds(Clock::now() - start);
 }
 
+constexpr long kCompareBlock = 10;
+
 // What a run needs across frames, on the heap: in the browser the frames outlive RunGame.
 struct Session {
     Options options;
@@ -75,6 +78,9 @@ bool WindowFrame(Session& s) {
     // A stall (a debugger, a dragged window, a hidden tab) must not turn into one huge step.
     double dt = std::clamp(Seconds(now - s.last), 1e-4, 0.1);
     s.last = now;
+    // Blocks of frames, so each setting settles before it is timed again.
+    if (o.compareShadows && s.frames % kCompareBlock == 0)
+        world.Service<engine::RenderQuality>().SetShadows(s.frames / kCompareBlock % 2 == 0, false);
     world.Step(s.frames == 0 ? 1.0 / 60.0 : dt);
     ++s.frames;
     return true;
@@ -96,6 +102,12 @@ int Finish(Session& s, int code) {
     std::printf("%s: %ld frames, %.2f game seconds, %zu objects alive, %.4f ms per frame", s.headless ? "headless" : "window",
                 frames, world.time().time, world.objectCount(), perFrame);
     if (!s.headless && perFrame > 0) std::printf(" (%.0f fps)", 1000.0 / perFrame);
+    if (!s.headless && o.compareShadows) {
+        const auto& q = world.Service<engine::RenderQuality>();
+        double on = q.withShadows().average(), low = q.low().average();
+        std::printf("; shadows %.2f ms, low %.2f ms per frame (%.2fx)", on, low,
+                    low > 0 ? on / low : 0.0);
+    }
     std::printf("\n");
     if (o.autoplayer && FinishAutoplayer(world, s.autoplayer, o) != 0) code = 1;
     return code;
@@ -147,6 +159,11 @@ int RunGame(const Options& o) {
     }
     if (headless) world.Service<engine::Screen>().Set(o.width, o.height);
     if (o.online) world.Service<engine::Reachability>().Force(*o.online);
+    if (o.shadows || o.compareShadows) {
+        auto& quality = world.Service<engine::RenderQuality>();
+        quality.autoLow = false;
+        if (o.shadows) quality.SetShadows(*o.shadows, false);
+    }
 
     content::RegisterScenes(world);
     content::RegisterDemoScenes(world);

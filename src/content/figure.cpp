@@ -3,6 +3,7 @@
 #include "content/character_pose.hpp"
 #include "content/shapes.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/render/contact_shadow.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {
@@ -76,6 +77,7 @@ Figure BuildFigure(World& world, const char* name, Transform* parent, const Figu
         Shape(world, "HandBall", PrimitiveMesh::Sphere, arm, {0, -0.66f, 0}, {0.18f, 0.18f, 0.18f},
               look.skin);
     f.hand = &Pivot(world, "Hand", f.rightArm, {0, -0.66f, 0.05f}).transform();
+    f.root->AddComponent<engine::ContactShadow>().radius = 0.55f;
     return f;
 }
 

@@ -23,7 +23,7 @@ constexpr float kRowGap = 7.5f;
 
 void BuildGallery(World& world) {
     world.BeginBuild();
-    Shape(world, "Lawn", engine::PrimitiveMesh::Plane, nullptr, {0, 0, -8}, {8, 1, 4},
+    Shape(world, "Lawn", engine::PrimitiveMesh::Plane, nullptr, {0, 0, -8}, {30, 1, 30},
           {0.45f, 0.7f, 0.4f, 1});
     std::vector<MemeKind> kinds = GameMemes();
     for (const auto& road : RoadMemes())

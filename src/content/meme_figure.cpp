@@ -6,6 +6,7 @@
 #include "content/meme_figure_kit.hpp"
 #include "content/meme_figure_pose.hpp"
 #include "content/shapes.hpp"
+#include "engine/render/contact_shadow.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {
@@ -149,8 +150,11 @@ MemeFigure BuildMemeFigure(World& world, const MemeKind& kind, Transform& root) 
     build(kit);
     Trim(kit);
 
+    auto& contact = root.gameObject().AddComponent<engine::ContactShadow>();
+    contact.radius = 0.6f * kind.size;
     auto& pose = root.gameObject().AddComponent<MemeFigurePose>();
     pose.frame = &frame.transform();
+    pose.contact = &contact;
     for (Transform* hip : {kit.leftHip, kit.rightHip})
         if (hip) pose.thighs.emplace_back(*hip->GetChild(0));
     pose.sitDrop = kit.leftHip ? kit.leftHip->localPosition().y * kind.size * 0.85f : 0;

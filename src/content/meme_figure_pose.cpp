@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/quat.hpp"
+#include "engine/render/contact_shadow.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "road/moving_object.hpp"
@@ -27,6 +28,10 @@ void MemeFigurePose::LateUpdate() {
         phase_ += world().time().deltaTime * 2.0f;
         phase_ -= std::floor(phase_);
         lift = 0.06f * std::fabs(std::sin(6.2831853f * phase_));
+    }
+    if (engine::ContactShadow* c = contact.get()) {
+        if (contactStrength_ < 0) contactStrength_ = c->strength;
+        c->strength = unit->isPingSteal ? 0 : contactStrength_;
     }
     // Unchanged poses are left alone, so a still meme marks nothing as moved.
     engine::Vec3 at{0, lift, 0};

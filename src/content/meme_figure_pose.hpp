@@ -8,6 +8,10 @@
 #include "engine/scene/ref.hpp"
 #include "engine/scene/transform.hpp"
 
+namespace engine {
+class ContactShadow;
+}
+
 namespace game {
 class MovingObject;
 }
@@ -20,12 +24,15 @@ class MemeFigurePose : public engine::Behaviour {
     std::vector<engine::Ref<engine::Transform>> thighs;
     // How far the figure sinks to sit on the slot.
     float sitDrop = 0;
+    // Hidden while a thief carries the meme through the air.
+    engine::Ref<engine::ContactShadow> contact;
 
     void Start() override;
     void LateUpdate() override;
 
   private:
     engine::Ref<game::MovingObject> unit_;
+    float contactStrength_ = -1;
     float phase_ = 0;
 };
 

@@ -269,6 +269,7 @@ void Display::Render() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (size_t i = 0; i < cameras.size(); ++i) d.scene->Draw(*cameras[i], i == 0);
+    d.scene->EndFrame();
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

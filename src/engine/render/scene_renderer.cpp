@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/color_vertex.hpp"
+#include "engine/render/contact_shadow.hpp"
+#include "engine/render/frame_target.hpp"
 #include "engine/render/frustum.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/gl_program.hpp"
@@ -14,12 +18,28 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/primitive_geometry.hpp"
 #include "engine/render/render_list.hpp"
+#include "engine/render/render_quality.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/render/scene_lighting.hpp"
+#include "engine/render/shadow_frame.hpp"
+#include "engine/render/shadow_map.hpp"
+#include "engine/render/sky_pass.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
 namespace {
+
+constexpr int kShadowMapSize = 1024;
+// Half the width of the shadowed square around the view's focus, and the depth of casters.
+constexpr float kShadowRadius = 32;
+constexpr float kShadowDepth = 80;
+constexpr int kShadowUnit = 1;
+#ifdef __EMSCRIPTEN__
+// The browser's canvas smooths edges itself when it can; a resolve would cost a copy.
+constexpr int kMsaaSamples = 2;
+#else
+constexpr int kMsaaSamples = 2;
+#endif
 
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -31,9 +51,12 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uShadowBias;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
+out vec4 vShadow;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 w = model * vec4(aPos, 1.0);
@@ -41,24 +64,43 @@ void main() {
     // Inverse transpose, so normals stay normal under non-uniform scale.
     vNormal = transpose(inverse(mat3(model))) * aNormal;
     vColor = aColor;
+    // Looked up a little off the surface, against acne on faces that meet the light obliquely.
+    vShadow = uLightViewProj * vec4(w.xyz + normalize(vNormal) * uShadowBias, 1.0);
     gl_Position = uViewProj * w;
 })";
 
+// Sun with soft shadow-map shadows, light from the sky above and the ground below, distance fog.
 const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
+in vec4 vShadow;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowOn;
+uniform float uShadowTexel;
 out vec4 outColor;
+float Sunlit() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float d = uShadowTexel * 0.75;
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
+    return s * 0.25;
+}
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 c = vColor.rgb * (uAmbient + uLightColor * diffuse);
+    if (uShadowOn > 0.5 && diffuse > 0.0) diffuse *= Sunlit();
+    vec3 ambient = uAmbient * mix(0.7, 1.15, n.y * 0.5 + 0.5);
+    vec3 c = vColor.rgb * (ambient + uLightColor * diffuse);
     float f = clamp((length(vWorld - uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     outColor = vec4(mix(c, uFogColor, f), vColor.a);
 })";
@@ -87,36 +129,6 @@ void main() {
     outColor = vec4(mix(vColor.rgb, uFogColor, f), vColor.a);
 })";
 
-// One triangle that covers the screen; the sky colour follows the view ray's height.
-const char* kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 0.999999, 1.0);
-})";
-
-const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-out vec4 outColor;
-void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uEye);
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6))
-                          : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
-    outColor = vec4(c, 1.0);
-})";
-
-struct ColorVertex {
-    Vec3 position;
-    Color color;
-};
-
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -130,7 +142,9 @@ struct SceneRenderer::Gl {
     explicit Gl(Log& log)
         : lit(kLitVertex, kLitFragment, log, "lit"),
           colored(kColorVertex, kColorFragment, log, "colour"),
-          sky(kSkyVertex, kSkyFragment, log, "sky") {
+          sky(log),
+          shadows(log, kShadowMapSize),
+          target(log) {
         for (int i = 0; i < 5; ++i) Upload(static_cast<PrimitiveMesh>(i));
         glGenVertexArrays(1, &dynamicVao);
         glGenBuffers(1, &dynamicVbo);
@@ -141,7 +155,6 @@ struct SceneRenderer::Gl {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
                               reinterpret_cast<void*>(offsetof(ColorVertex, color)));
-        glGenVertexArrays(1, &emptyVao);
         glGenBuffers(1, &instanceVbo);
         glBindVertexArray(0);
     }
@@ -154,7 +167,6 @@ struct SceneRenderer::Gl {
         glDeleteBuffers(1, &dynamicVbo);
         glDeleteBuffers(1, &instanceVbo);
         glDeleteVertexArrays(1, &dynamicVao);
-        glDeleteVertexArrays(1, &emptyVao);
     }
 
     void Upload(PrimitiveMesh kind) {
@@ -208,9 +220,14 @@ struct SceneRenderer::Gl {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     }
 
-    GlProgram lit, colored, sky;
+    GlProgram lit, colored;
+    SkyPass sky;
+    ShadowMap shadows;
+    FrameTarget target;
     std::array<GpuMesh, 5> meshes;
-    GLuint dynamicVao = 0, dynamicVbo = 0, emptyVao = 0, instanceVbo = 0;
+    GLuint dynamicVao = 0, dynamicVbo = 0, instanceVbo = 0;
+    Vec2 viewport;
+    std::chrono::steady_clock::time_point lastFrame;
     std::vector<ColorVertex> scratch;
     RenderList list;
     std::vector<MeshInstance> upload;
@@ -223,11 +240,20 @@ bool SceneRenderer::ok() const { return gl_->lit.ok() && gl_->colored.ok() && gl
 
 void SceneRenderer::BeginFrame(Vec2 viewport) {
     stats_ = {};
+    Gl& gl = *gl_;
+    auto now = std::chrono::steady_clock::now();
+    if (gl.lastFrame.time_since_epoch().count() != 0)
+        world_.Service<RenderQuality>().RecordFrame(std::chrono::duration<double, std::milli>(now - gl.lastFrame).count());
+    gl.lastFrame = now;
+    gl.viewport = viewport;
+    gl.target.Begin(static_cast<int>(viewport.x), static_cast<int>(viewport.y));
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+void SceneRenderer::EndFrame() { gl_->target.Resolve(); }
 
 void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     Gl& gl = *gl_;
@@ -267,37 +293,48 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
                      gl.upload.data(), GL_STREAM_DRAW);
     }
 
+    // The opaque groups, from the start of the upload: drawn once from the sun, once from the camera.
+    auto drawOpaque = [&] {
+        size_t at = 0;
+        for (size_t kind = 0; kind < list.opaque.size(); ++kind) {
+            size_t n = list.opaque[kind].size();
+            if (n == 0) continue;
+            gl.DrawInstances(gl.meshes[kind], at, n);
+            at += n;
+            ++stats_.drawCalls;
+        }
+        return at;
+    };
+
+    bool shadows = world_.Service<RenderQuality>().shadows() && gl.shadows.ok();
+    ShadowFrame sun{};
+    if (shadows) {
+        sun = FitShadowFrame(light.lightDirection, ShadowFocus(camera, kShadowRadius), kShadowRadius,
+                             kShadowDepth, gl.shadows.size());
+        gl.shadows.Begin(sun.viewProj);
+        drawOpaque();
+        gl.shadows.End(gl.target.framebuffer(), static_cast<int>(gl.viewport.x), static_cast<int>(gl.viewport.y));
+    }
+
     gl.lit.Use();
     gl.lit.Set("uViewProj", viewProj);
+    gl.lit.Set("uLightViewProj", sun.viewProj);
+    gl.lit.Set("uShadowOn", shadows ? 1.0f : 0.0f);
+    gl.lit.Set("uShadowTexel", 1.0f / static_cast<float>(gl.shadows.size()));
+    gl.lit.Set("uShadowBias", sun.extent / static_cast<float>(gl.shadows.size()) * 1.5f);
+    glUniform1i(gl.lit.Location("uShadowMap"), kShadowUnit);
+    gl.shadows.BindTexture(kShadowUnit);
     gl.lit.Set("uLightDir", light.lightDirection.Normalized());
     gl.lit.Set("uLightColor", Rgb(light.lightColor));
     gl.lit.Set("uAmbient", Rgb(light.ambient));
     gl.lit.Set("uEye", eye);
     gl.lit.Set("uFogColor", fogColor);
     gl.lit.Set("uFog", fog);
-    size_t offset = 0;
-    for (size_t kind = 0; kind < list.opaque.size(); ++kind) {
-        size_t n = list.opaque[kind].size();
-        if (n == 0) continue;
-        gl.DrawInstances(gl.meshes[kind], offset, n);
-        offset += n;
-        ++stats_.drawCalls;
-    }
+    size_t offset = drawOpaque();
 
     // The sky after the opaque meshes, so only the pixels they left open are shaded.
     if (firstCamera) {
-        gl.sky.Use();
-        gl.sky.Set("uInvViewProj", viewProj.Inverse());
-        gl.sky.Set("uEye", eye);
-        gl.sky.Set("uTop", Rgb(light.skyTop));
-        gl.sky.Set("uHorizon", Rgb(light.skyHorizon));
-        gl.sky.Set("uGround", Rgb(light.ground));
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(gl.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glEnable(GL_CULL_FACE);
-        glDepthMask(GL_TRUE);
+        gl.sky.Draw(viewProj, eye, light);
         ++stats_.drawCalls;
     }
 
@@ -318,6 +355,8 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color col) {
         v.insert(v.end(), {{a, col}, {b, col}, {c, col}, {a, col}, {c, col}, {d, col}});
     };
+    if (const auto* contact = world_.FindService<ContactShadows>())
+        AppendContactShadows(*contact, frustum, camera.cullingMask, v);
     for (const LineRenderer* line : registry.lines()) {
         if (!line->visible() || line->positionCount() < 2) continue;
         if (!(camera.cullingMask & (1u << (line->gameObject().layer & 31)))) continue;

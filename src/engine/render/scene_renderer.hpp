@@ -1,5 +1,6 @@
 // Draws a World's 3D content for one camera with OpenGL 3.3: sky gradient, lit primitive
-// meshes culled against the view, line ribbons and particle bursts. Needs a current context.
+// meshes culled against the view with sun shadows (unless the quality is low), contact
+// shadows, line ribbons and particle bursts, multisampled. Needs a current context.
 #pragma once
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     void BeginFrame(Vec2 viewportPixels);
     // The first camera draws the sky; later ones only clear depth and draw on top.
     void Draw(const Camera& camera, bool firstCamera);
+    // Puts the frame's smoothed picture on the window, before the UI draws over it.
+    void EndFrame();
     const SceneStats& stats() const { return stats_; }
 
 private:
