@@ -60,6 +60,7 @@ bool OnRoad(const game::MovingObject& m) { return m.tag() == game::MovingObject:
 bool Bought(const game::MovingObject& m) {
     return m.numPersonMeme == 1 && m.tag() == game::MovingObject::kTagTransit;
 }
+bool Owned(const game::MovingObject& m) { return m.numPersonMeme == 1; }
 bool Seated(const game::MovingObject& m) {
     return m.numPersonMeme == 1 && m.tag() == game::MovingObject::kTagSeated;
 }
@@ -139,9 +140,11 @@ void AddHints(MainLevel& level) {
 
     hints.hints = {
         {.text = "Walk up to a meme on the road and stand next to it, then tap BUY.",
+         .done = exists(memes(Owned, false)),
          .worldPoint = memes(OnRoad, false)},
         {.text = "Your meme walks home to your base by itself and sits down there.",
          .ready = exists(memes(Bought, false)),
+         .done = exists(memes(Seated, false)),
          .worldPoint = memes(Bought, false)},
         {.text = "It earns money every second. Walk over the counter at its feet to collect.",
          .ready = exists(memes(Seated, true)),

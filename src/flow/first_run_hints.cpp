@@ -89,7 +89,8 @@ void FirstRunHints::Update() {
         if (blocked || now - goneAt_ < kGapSeconds) return;
         for (int i = 0; i < static_cast<int>(hints.size()) && i < kMaxHints; ++i) {
             const Hint& h = hints[static_cast<size_t>(i)];
-            if (Seen(i) || (h.ready && !h.ready())) continue;
+            // One whose purpose is already met waits unseen, in case it is not met again.
+            if (Seen(i) || (h.done && h.done()) || (h.ready && !h.ready())) continue;
             Show(i);
             break;
         }
@@ -103,7 +104,12 @@ void FirstRunHints::Update() {
         shownAt_ = now;
         return;
     }
-    Place(hints[static_cast<size_t>(current_)]);
+    const Hint& hint = hints[static_cast<size_t>(current_)];
+    if (hint.done && hint.done()) {
+        Dismiss();
+        return;
+    }
+    Place(hint);
     if (now - shownAt_ < kReadSeconds) return;
     for (const engine::Touch& touch : world().Service<engine::Input>().touches()) {
         if (touch.phase == engine::TouchPhase::Began) {

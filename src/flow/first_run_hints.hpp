@@ -21,6 +21,9 @@ struct Hint {
     std::string text;
     // When it may come; unset means at once.
     std::function<bool()> ready;
+    // While this holds the hint has served its purpose: on screen it goes as if read, else it
+    // does not come.
+    std::function<bool()> done;
     // What it points at: a screen element, else a point in the world, else nothing (a centred
     // text).
     engine::Ref<engine::RectTransform> element;

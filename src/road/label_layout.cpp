@@ -19,6 +19,9 @@ namespace {
 
 // Width of an average glyph as a share of the font size, to size a line without a font.
 constexpr float kGlyphWidth = 0.56f;
+// A name taller than this share of the screen belongs to a meme right at the camera, whose
+// label would only fill the view.
+constexpr float kTooClose = 0.09f;
 
 struct Box {
     float x0, y0, x1, y1;
@@ -91,6 +94,7 @@ void LabelLayout::Layout() {
     engine::Camera* cam = engine::Camera::Main(world());
     if (!manager || !cam) return;
     engine::Vec3 eye = cam->transform().position();
+    float tooTall = kTooClose * cam->pixelSize().y;
     auto& physics = world().Service<engine::Physics>();
 
     std::vector<Label> labels;
@@ -133,7 +137,7 @@ void LabelLayout::Layout() {
                             [&](const Box& p) { return p.Overlaps(b, gapPixels); });
     };
     for (const Label& l : labels) {
-        if (l.behindWall) {
+        if (l.behindWall || (l.name && l.name->y1 - l.name->y0 > tooTall)) {
             Apply(l, Mode::Hidden);
             continue;
         }

@@ -129,5 +129,28 @@ TEST(FirstRunHints, WaitHiddenWhileAPanelIsOpenOrTheGameIsPaused) {
     EXPECT_FALSE(s.hints->Seen(0));
 }
 
+TEST(FirstRunHints, OneWhosePurposeIsMetGoesWithoutATapAndOthersWaitForTheirMoment) {
+    TempWorld tw;
+    Screen s(tw.world);
+    bool bought = false, seated = false;
+    s.hints->hints = {{.text = "buy", .done = [&] { return bought; }},
+                      {.text = "walk home", .ready = [&] { return bought; },
+                       .done = [&] { return seated; }}};
+    s.Seconds(0.1);
+    ASSERT_EQ(s.Shown(), "buy");
+    bought = true;
+    s.Seconds(0.1);
+    EXPECT_EQ(s.Shown(), "");
+    EXPECT_TRUE(s.hints->Seen(0));
+    // Met before it could come: it does not come, and is not marked seen either.
+    seated = true;
+    s.Seconds(3);
+    EXPECT_EQ(s.Shown(), "");
+    EXPECT_FALSE(s.hints->Seen(1));
+    seated = false;
+    s.Seconds(0.1);
+    EXPECT_EQ(s.Shown(), "walk home");
+}
+
 }  // namespace
 }  // namespace game
