@@ -3,10 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/numbers.hpp"
+#include "engine/platform/file_writer.hpp"
 #include "engine/scene/world.hpp"
 #include "persistence/json_save_system.hpp"
 
@@ -29,6 +33,47 @@ void BM_SetDoubleWithThirtyKeys(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SetDoubleWithThirtyKeys)->Unit(benchmark::kMicrosecond);
+
+// What a frame pays for a change when writes are deferred, as the game runs them: the setter
+// alone, while the writer thread keeps writing and fsyncing the file. Frames end every 16 calls,
+// and a collection (the file's text made, handed to the thread) at most every 250 ms.
+void BM_DeferredSetterWhileTheFileIsWritten(benchmark::State& state) {
+    std::string dir = (std::filesystem::temp_directory_path() / "memeroad-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    {
+        engine::WorldSettings settings;
+        settings.dataDir = dir;
+        engine::World world(settings);
+        world.Service<engine::FileWriter>().SetDeferred(true, true);
+        for (int i = 0; i < 30; ++i) game::JsonSaveSystem::SetInt(world, "Key" + std::to_string(i), i);
+        double money = 100;
+        long n = 0;
+        for (auto _ : state) {
+            auto start = std::chrono::steady_clock::now();
+            game::JsonSaveSystem::SetDouble(world, "Money", money += 1.5);
+            auto end = std::chrono::steady_clock::now();
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            if (++n % 16 == 0) {
+                state.PauseTiming();
+                world.Step(1.0 / 60.0);
+                state.ResumeTiming();
+            }
+        }
+        state.counters["commits"] = static_cast<double>(world.Service<engine::FileWriter>().committed());
+    }
+    std::filesystem::remove_all(dir);
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) { return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * (micros.size() - 1))]; };
+    state.counters["p50_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+}
+BENCHMARK(BM_DeferredSetterWhileTheFileIsWritten)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FormatGeneralDouble(benchmark::State& state) {
     double v = 1234.5678;

@@ -53,6 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autoplayer = true;
         } else if (a == "--plot") {
             value(o.plot);
+        } else if (a == "--trace-saves") {
+            o.traceSaves = true;
         } else if (a == "--online") {
             o.online = true;
         } else if (a == "--offline") {
@@ -122,6 +124,7 @@ Plays Meme Road in a window, or runs it without one.
                        headless, it steps at 30 Hz and --seconds counts game time
   --plot FILE          where the autoplayer's SVG chart goes
                        (default: autoplayer.svg in the data folder)
+  --trace-saves        print a digest of every save as it is made and written
 
 In the window: F1 shows the debug overlay, F12 writes a screenshot to the data folder.
 )";

@@ -30,6 +30,8 @@ struct Options {
     bool autoplayer = false;
     // Where its chart goes; empty: the data folder.
     std::string plot;
+    // Print every save as it is handed over and as it reaches the disk.
+    bool traceSaves = false;
 };
 
 struct ParseResult {

@@ -14,11 +14,13 @@
 #include "content/scenes.hpp"
 #include "engine/audio/sdl_audio_output.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/file_writer.hpp"
 #include "engine/platform/reachability.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/render_quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "persistence/save_trace.hpp"
 
 namespace app {
 namespace {
@@ -123,11 +125,14 @@ int RunGame(const Options& o) {
         std::printf("memeroad: scene %d keeps its saves in memory (give --data-dir to keep them)\n", scene);
     } else {
         engine::FileResult folder = engine::ResolveDataFolder(o.dataDir);
-        if (!folder.ok) {
+        // A folder asked for by name must exist; without one at all the game still plays.
+        if (!folder.ok && !o.dataDir.empty()) {
             std::fprintf(stderr, "memeroad: %s\n", folder.message.c_str());
             return 1;
         }
-        settings.dataDir = folder.value;
+        if (!folder.ok)
+            std::fprintf(stderr, "memeroad: %s; progress is kept in memory only\n", folder.message.c_str());
+        settings.dataDir = folder.ok ? folder.value : std::string();
     }
     settings.seed = o.seed ? *o.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
     settings.locale = o.locale.empty() ? engine::Locale::FromEnvironment() : engine::Locale::FromName(o.locale);
@@ -139,6 +144,13 @@ int RunGame(const Options& o) {
     session->world = std::make_unique<engine::World>(settings);
     engine::World& world = *session->world;
     bool headless = o.headless;
+    // Writes leave the frame. Without threads (a browser build) they wait for the frame's end.
+#ifdef __EMSCRIPTEN__
+    world.Service<engine::FileWriter>().SetDeferred(true, false);
+#else
+    world.Service<engine::FileWriter>().SetDeferred(true, true);
+#endif
+    if (o.traceSaves) game::TraceSaves(world);
     engine::Display* display = nullptr;
     if (!headless) {
         display = &world.Service<engine::Display>();

@@ -98,6 +98,7 @@ void BuildMainLevel(World& world) {
     AddShop(level);
     AddCop(level);
     AddHints(level);
+    AddSaveDialogs(level);
     world.EndBuild();
 }
 

@@ -78,5 +78,7 @@ void AddScenery(MainLevel& level);
 void AddCop(MainLevel& level);
 // level_hints.cpp: the first-run hints over the HUD, and their switch in the pause menu.
 void AddHints(MainLevel& level);
+// level_saves.cpp: the reset confirmation and the notice that progress is not being kept.
+void AddSaveDialogs(MainLevel& level);
 
 }  // namespace content

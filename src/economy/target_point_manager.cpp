@@ -243,6 +243,10 @@ void TargetPointManager::OnTriggerEnter(engine::Collider& other) {
 bool TargetPointManager::Invoke(std::string_view operation) {
     if (operation == "DeleteSave")
         DeleteSave();
+    else if (operation == "ConfirmReset")
+        ConfirmReset();
+    else if (operation == "CancelReset")
+        CancelReset();
     else if (operation == "BuySlotPointWithAd")
         BuySlotPointWithAd();
     else if (operation == "MemeSearch")

@@ -96,6 +96,8 @@ class TargetPointManager : public engine::Behaviour {
     engine::Ref<engine::AudioSource> sound;
     engine::Ref<ManagerUI> _ManagerUI;
     engine::Ref<ButtonHouse> _ButtonHouse;
+    // The "reset everything?" dialog; hidden until RESET PROGRESS is tapped.
+    engine::Ref<engine::GameObject> panelConfirmReset;
     // May be absent; tells why the rebirth button did nothing. Hidden until then.
     engine::Ref<engine::Text> txtRebirthMissing;
     static constexpr const char* kFinalText = "All rebirths done";
@@ -113,12 +115,18 @@ class TargetPointManager : public engine::Behaviour {
     void BuySlotPointWithAd();
     void PointMoveVideo();
     void LoadBotMeme();
+    // Asks for confirmation (when the scene has the dialog), then ConfirmReset.
     void DeleteSave();
+    // Resets the whole game's progress in one step and starts the scene over.
+    void ConfirmReset();
+    void CancelReset();
 
     // -1 means `initialPoints`.
     void InitializePoints(int pointsCount);
     void LoadMemeObjects();
+    // Marks "memeObjects.json" for the writer and stores the stage.
     void SaveMemeObjects();
+    std::string MemeFileText() const;
 
     // Rebirth. Refreshes the panel and sets `isRebirth` when the stage's two memes are in the
     // base and the balance reaches the stage's required cash.
@@ -143,6 +151,7 @@ class TargetPointManager : public engine::Behaviour {
     void Start() override;
     // Keeps the rebirth panel current while it is open.
     void Update() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     bool Invoke(std::string_view operation) override;
 

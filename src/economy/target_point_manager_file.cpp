@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "economy/target_point_manager.hpp"
+#include "engine/platform/file_writer.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/world.hpp"
 #include "persistence/json_save_system.hpp"
+#include "persistence/progress_reset.hpp"
 #include "road/moving_object.hpp"
 
 namespace game {
@@ -17,6 +19,24 @@ const std::string& TargetPointManager::MemeFilePath() {
 }
 
 void TargetPointManager::SaveMemeObjects() {
+    // Without a data folder the base lives in memory only, like the save store.
+    if (const std::string& path = MemeFilePath(); !path.empty()) {
+        engine::Ref<TargetPointManager> self(this);
+        world().Service<engine::FileWriter>().MarkDirty(path, [self]() -> std::optional<std::string> {
+            if (TargetPointManager* base = self.get()) return base->MemeFileText();
+            return std::nullopt;
+        });
+    }
+    JsonSaveSystem::SetInt(world(), "Rebirth", rebirthStages);
+}
+
+void TargetPointManager::OnDestroy() {
+    // The base's text can only be made while it exists.
+    if (isPlayerHouse())
+        if (engine::FileWriter* writer = world().FindService<engine::FileWriter>()) writer->Collect();
+}
+
+std::string TargetPointManager::MemeFileText() const {
     MemeObjectDataWrapper wrapper;
     for (const auto& ref : objectsMeme) {
         engine::GameObject* meme = ref.get();
@@ -26,13 +46,7 @@ void TargetPointManager::SaveMemeObjects() {
         engine::Quat q = meme->transform().rotation();
         wrapper.objects.push_back({unit->nameMeme, {p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}});
     }
-    // Without a data folder the base lives in memory only, like the save store.
-    if (const std::string& path = MemeFilePath(); !path.empty()) {
-        engine::FileResult written = engine::WriteFileAtomic(path, WriteMemeObjects(wrapper));
-        if (!written.ok)
-            world().log().Error("Meme file " + path + " not written: " + written.message);
-    }
-    JsonSaveSystem::SetInt(world(), "Rebirth", rebirthStages);
+    return WriteMemeObjects(wrapper);
 }
 
 void TargetPointManager::LoadMemeObjects() {
@@ -89,11 +103,22 @@ void TargetPointManager::MoveMemeFileAside(const std::string& reason) {
 }
 
 void TargetPointManager::DeleteSave() {
-    if (const std::string& path = MemeFilePath(); !path.empty() && engine::FileExists(path)) {
-        engine::FileResult deleted = engine::DeleteFile(path);
-        if (!deleted.ok) world().log().Error(deleted.message);
+    // One stray tap must not wipe the player's progress: the reset waits for a yes.
+    if (engine::GameObject* dialog = panelConfirmReset.get()) {
+        dialog->SetActive(true);
+        return;
     }
-    JsonSaveSystem::DeleteAll(world());
+    world().log().Warning("TargetPointManager: no reset confirmation in this scene; resetting at once");
+    ConfirmReset();
+}
+
+void TargetPointManager::ConfirmReset() {
+    if (engine::GameObject* dialog = panelConfirmReset.get()) dialog->SetActive(false);
+    world().Service<ProgressReset>().Request({kMemeFileName});
+}
+
+void TargetPointManager::CancelReset() {
+    if (engine::GameObject* dialog = panelConfirmReset.get()) dialog->SetActive(false);
 }
 
 }  // namespace game

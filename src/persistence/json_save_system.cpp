@@ -6,17 +6,24 @@
 #include <type_traits>
 
 #include "engine/core/numbers.hpp"
+#include "engine/platform/file_writer.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
 
 JsonSaveSystem::State::State(engine::World& w) : world(w) {
+    // The writer first: it finishes a save that a crash cut short before anything is read.
+    w.Service<engine::FileWriter>();
     if (w.dataDir().empty())
         w.log().Warning("No data folder: the save store keeps its values in memory only");
     else
         savePath = w.dataDir() + "/save.json";
     Load(*this);
+}
+
+JsonSaveSystem::State::~State() {
+    if (engine::FileWriter* writer = world.FindService<engine::FileWriter>()) writer->Collect();
 }
 
 JsonSaveSystem::State& JsonSaveSystem::Instance(engine::World& world) { return world.Service<State>(); }
@@ -95,10 +102,7 @@ void JsonSaveSystem::DeleteKey(engine::World& world, const std::string& key) {
 
 void JsonSaveSystem::DeleteAll(engine::World& world) {
     State& state = Instance(world);
-    if (!state.savePath.empty() && engine::FileExists(state.savePath)) {
-        engine::FileResult deleted = engine::DeleteFile(state.savePath);
-        if (!deleted.ok) world.log().Error(deleted.message);
-    }
+    if (!state.savePath.empty()) world.Service<engine::FileWriter>().MarkDeleted(state.savePath);
     state.saveData = SaveData();
 }
 
@@ -131,9 +135,10 @@ T JsonSaveSystem::GetValue(engine::World& world, const std::string& key, const T
 
 void JsonSaveSystem::Save(State& state) {
     if (state.savePath.empty()) return;
-    // On failure the old file stays whole and the values stay in memory for the next write.
-    engine::FileResult written = engine::WriteFileAtomic(state.savePath, SerializationWrapper(state.saveData).ToJson());
-    if (!written.ok) state.world.log().Error("Save file " + state.savePath + " not written: " + written.message);
+    // The text is made when the writer collects, so many changes in a frame cost one. On
+    // failure the old file stays whole and the values stay in memory for the next write.
+    state.world.Service<engine::FileWriter>().MarkDirty(
+        state.savePath, [&state]() -> std::optional<std::string> { return SerializationWrapper(state.saveData).ToJson(); });
 }
 
 void JsonSaveSystem::Load(State& state) {

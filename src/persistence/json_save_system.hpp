@@ -78,6 +78,10 @@ public:
     // Per-World state, made (and loaded) by the first operation on that World.
     struct State {
         explicit State(engine::World& world);
+        // Hands the pending text to the writer while the store still exists.
+        ~State();
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
         engine::World& world;
         // Data folder + "/save.json"; empty when the World has no data folder (memory only).
         std::string savePath;

@@ -10,6 +10,8 @@ struct FileResult {
     std::string message;
     // The text read, or the path produced (a data folder, a kept-aside copy).
     std::string value;
+    // The system's error number of a failure, 0 when there was none.
+    int error = 0;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace {
 FileResult Ok(std::string value = {}) { return {true, {}, std::move(value)}; }
 
 FileResult Fail(const std::string& what, const std::string& path, int error) {
-    return {false, what + " " + path + ": " + std::strerror(error), {}};
+    return {false, what + " " + path + ": " + std::strerror(error), {}, error};
 }
 
 std::string FolderOf(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/numbers.hpp"
+#include "engine/platform/file_writer.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/scene/world.hpp"
@@ -23,6 +24,8 @@ T Read(const std::map<std::string, V>& values, const std::string& key, const T& 
 }  // namespace
 
 PreferenceStore::PreferenceStore(World& world) : world_(world) {
+    // The writer first: it finishes a save that a crash cut short before anything is read.
+    world.Service<FileWriter>();
     if (!world.dataDir().empty()) path_ = world.dataDir() + "/prefs.json";
     Load();
 }
@@ -95,8 +98,16 @@ void PreferenceStore::Load() {
                        (kept.ok ? "kept as " + kept.value : kept.message) + ", starting with defaults");
 }
 
+PreferenceStore::~PreferenceStore() {
+    if (FileWriter* writer = world_.FindService<FileWriter>()) writer->Collect();
+}
+
 void PreferenceStore::Save() {
     if (path_.empty()) return;
+    world_.Service<FileWriter>().MarkDirty(path_, [this]() -> std::optional<std::string> { return Text(); });
+}
+
+std::string PreferenceStore::Text() const {
     Json entries = Json::array();
     for (const auto& [key, value] : values_) {
         Json e;
@@ -116,8 +127,7 @@ void PreferenceStore::Save() {
     }
     Json root;
     root["entries"] = std::move(entries);
-    FileResult written = WriteFileAtomic(path_, WriteJson(root));
-    if (!written.ok) world_.log().Error("Preferences not saved: " + written.message);
+    return WriteJson(root);
 }
 
 }  // namespace engine

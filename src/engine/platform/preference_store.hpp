@@ -12,6 +12,10 @@ class World;
 class PreferenceStore {
 public:
     explicit PreferenceStore(World& world);
+    // Hands the pending text to the writer while the store still exists.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // A getter returns its default for a missing key and for a key of another type.
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -31,6 +35,7 @@ private:
     void Set(const std::string& key, Value value);
     void Load();
     void Save();
+    std::string Text() const;
 
     World& world_;
     std::string path_;  // empty when the World has no data folder: kept in memory only
