@@ -10,6 +10,7 @@
 #include "content/level_layout.hpp"
 #include "content/level_main_parts.hpp"
 #include "content/level_start.hpp"
+#include "content/raid_report.hpp"
 #include "content/shapes.hpp"
 #include "content/sounds.hpp"
 #include "content/ui_kit.hpp"
@@ -24,6 +25,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "player/bita_score_strong.hpp"
+#include "player/third_person_controller.hpp"
 #include "rivals/bot_move_ai.hpp"
 #include "rivals/button_house.hpp"
 
@@ -172,10 +174,22 @@ void AddDoorButtons(MainLevel& level) {
     game::ButtonHouse& own = DoorButton(level, level.playerHouse, nullptr, 0);
     own.gameObject().AddComponent<DoorPad>().button = &own;
     level.playerHouse.base->_ButtonHouse = &own;
+    std::vector<game::BotHouse> houses{{level.playerHouse.base, &own}};
     for (size_t i = 0; i < level.rivalHouses.size(); ++i) {
         game::BotMoveAI* owner = i < level.bots.size() ? level.bots[i] : nullptr;
-        DoorButton(level, level.rivalHouses[i], owner, 20.0f + 10.0f * static_cast<float>(i));
+        game::ButtonHouse& button =
+            DoorButton(level, level.rivalHouses[i], owner, 20.0f + 10.0f * static_cast<float>(i));
+        houses.push_back({level.rivalHouses[i].base, &button});
     }
+    // Every bot knows every door: it raids only open houses and carries its loot to its own.
+    auto& report = level.world.CreateObject("RaidReport").AddComponent<RaidReport>();
+    for (game::BotMoveAI* bot : level.bots) {
+        bot->houses = houses;
+        bot->player = level.player.controller;
+        report.bots.emplace_back(*bot);
+    }
+    for (const game::BotHouse& h : houses) report.houses.push_back({h.base, h.button});
+    report.player = level.player.controller;
 }
 
 }  // namespace content

@@ -96,7 +96,9 @@ void BotMoveAI::Update() {
     if (engine::Animator* animator = _animator.get())
         animator->SetFloat(_animIDSpeed, nav->velocity().Magnitude());
 
-    if (isDoorWarning) {
+    if (isDoorWarning && isSteal) {
+        // The meme goes home first; the button comes once it is seated.
+    } else if (isDoorWarning) {
         // Asked again on every frame the agent reports another destination than the button.
         Transform* button = buttonTarget.get();
         if (!isWaitingAtButton || !button || !(nav->destination() == button->position())) {
@@ -117,6 +119,7 @@ void BotMoveAI::Update() {
         jumpTimer -= world().time().deltaTime;
         if (jumpTimer <= 0.0f) StartRoutine(JumpRoutine());
     }
+    WatchPlayer();
 }
 
 bool BotMoveAI::HeadFor(Vec3 target) {
@@ -130,7 +133,7 @@ bool BotMoveAI::HeadFor(Vec3 target) {
 
 void BotMoveAI::MoveToNextPoint() {
     if (isKnockbackActive || isWaitingAtButton || isSteal) return;
-    if (waypoints.empty()) return;
+    if (TryRaid() || waypoints.empty()) return;
     engine::Random& random = world().random();
     int index = random.Range(0, static_cast<int>(waypoints.size()));
     Transform* waypoint = waypoints[static_cast<size_t>(index)].get();

@@ -11,6 +11,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
+#include "rivals/raid_tuning.hpp"
 
 namespace engine {
 class Animator;
@@ -24,6 +25,17 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
+class ButtonHouse;
+class TargetPointManager;
+class ThirdPersonController;
+
+// A house as a bot sees it: where its memes sit and whether its door is open.
+struct BotHouse {
+    engine::Ref<TargetPointManager> base;
+    // No button: the house has no door.
+    engine::Ref<ButtonHouse> button;
+};
 
 class BotMoveAI : public engine::Behaviour {
   public:
@@ -60,6 +72,11 @@ class BotMoveAI : public engine::Behaviour {
     std::vector<engine::MaterialRef> skins;
     std::vector<engine::MaterialRef> skinHair;
     std::vector<engine::Ref<engine::GameObject>> objSword;
+    // The houses it may raid; its own among them is never raided.
+    std::vector<BotHouse> houses;
+    RaidTuning raid = DefaultRaidTuning();
+    // Hit when he carries one of this bot's memes or stands in its house; may be unset.
+    engine::Ref<ThirdPersonController> player;
 
     // State.
     engine::Ref<engine::NavMeshAgent> agent;
@@ -91,10 +108,20 @@ class BotMoveAI : public engine::Behaviour {
     bool Invoke(std::string_view operation) override;
 
     bool hasKnockbackRoutine() const { return static_cast<bool>(_knockbackRoutine); }
+    // The door of the house on `house` (its base's object) stands shut.
+    bool HouseLocked(const engine::Transform* house) const;
+    // The player carries one of this bot's memes or stands in its house.
+    bool PlayerIsHostile() const;
 
   private:
     void MoveToNextPoint();
     void MoveToButtonTarget();
+    // Home with a meme: also when the door is shut, to wait on the doorstep until it opens.
+    void HeadHome();
+    // Sometimes, instead of a waypoint, a seated meme in another house with its door open.
+    bool TryRaid();
+    // Chases and swings at a hostile player within reach.
+    void WatchPlayer();
     // Sets the destination only when a complete path leads to `target`.
     bool HeadFor(engine::Vec3 target);
     void SetSpeed(float speed);
@@ -104,10 +131,14 @@ class BotMoveAI : public engine::Behaviour {
     engine::Routine JumpRoutine();
     engine::Routine KnockbackRoutine(engine::Vec3 direction, float force, float duration);
     void PutBackOnMesh();
+    // Where a push by `delta` leaves the bot, stopped by solid colliders.
+    engine::Vec3 SweptPush(engine::Vec3 delta);
     void SetBool(int id, bool value);
     void SetTrigger(int id);
 
     engine::RoutineHandle _knockbackRoutine;
+    float _swingTimer = 0.0f;
+    float _chaseTimer = 0.0f;
     int _animIDSpeed = 0;
     int _animIDJump = 0;
     int _animIDGround = 0;

@@ -1,11 +1,14 @@
 // BotMoveAI: what the bot's trigger meets (other bots, weapons, road memes, seated memes, its
 // own house) and the knockback a weapon hit starts.
+#include <algorithm>
+
 #include "economy/target_point_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/nav/nav_mesh.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "player/bita_score_strong.hpp"
@@ -16,6 +19,43 @@ namespace game {
 
 using engine::Transform;
 using engine::Vec3;
+
+namespace {
+
+// The body swept along a push: a capsule clear of the ground it stands on.
+constexpr float kBodyRadius = 0.4f;
+constexpr float kBodyLow = 0.5f, kBodyHigh = 1.5f;
+// Kept between the body and what stopped it.
+constexpr float kSkin = 0.05f;
+
+}  // namespace
+
+Vec3 BotMoveAI::SweptPush(Vec3 delta) {
+    // Walls, doors and the fence stop a push, and it slides along them once: the bot has no
+    // body of its own that physics would hold back.
+    auto& physics = world().Service<engine::Physics>();
+    Vec3 at = transform().position();
+    for (int pass = 0; pass < 2; ++pass) {
+        const float length = delta.Magnitude();
+        if (length < 1e-6f) break;
+        const Vec3 dir = delta / length;
+        engine::RaycastHit hit;
+        if (!physics.CapsuleCast(at + Vec3{0, kBodyLow, 0}, at + Vec3{0, kBodyHigh, 0}, kBodyRadius,
+                                 dir, hit, length + kSkin) ||
+            hit.collider->gameObject().transform().IsChildOf(transform())) {
+            at += delta;
+            break;
+        }
+        const float free = std::max(0.0f, hit.distance - kSkin);
+        at += dir * free;
+        Vec3 rest = delta - dir * free;
+        Vec3 n{hit.normal.x, 0, hit.normal.z};
+        if (n.SqrMagnitude() < 1e-8f) break;
+        n = n.Normalized();
+        delta = rest - n * Vec3::Dot(rest, n);
+    }
+    return at;
+}
 
 void BotMoveAI::OnTriggerEnter(engine::Collider& other) {
     if (isKnockbackActive) return;
@@ -37,8 +77,10 @@ void BotMoveAI::OnTriggerEnter(engine::Collider& other) {
     } else if (object.CompareTag(MovingObject::kTagSeated)) {
         if (isSteal) return;
         auto* meme = object.GetComponentInParent<MovingObject>();
-        // Its own memes are never taken.
-        if (meme && meme->numPersonMeme != numPerson) Grab(meme->gameObject());
+        // Its own memes are never taken, nor any behind a shut door: a lock protects the base
+        // even from a bot that was inside when it shut.
+        if (meme && meme->numPersonMeme != numPerson && !HouseLocked(meme->target.get()))
+            Grab(meme->gameObject());
     } else if (object.CompareTag(kTagHouse) && isSteal) {
         auto* house = object.GetComponent<TargetPointManager>();
         // The house's own trigger takes the meme off the bot; the carry just ends here.
@@ -74,7 +116,7 @@ void BotMoveAI::Grab(engine::GameObject& memeObject) {
     isSteal = true;
     meme.numStealPerson = numPerson;
     SetBool(_animIDDrag, true);
-    if (Transform* house = targetHouseMeme.get()) HeadFor(house->position());
+    HeadHome();
     SetSpeed(kCarrySpeed);
 
     meme.PingSteal();
@@ -95,8 +137,7 @@ engine::Routine BotMoveAI::KnockbackRoutine(Vec3 direction, float force, float d
     float elapsed = 0.0f;
     while (elapsed < duration) {
         float dt = world().time().deltaTime;
-        transform().Translate(direction * (force * (1.0f - elapsed / duration) * dt),
-                              engine::Space::World);
+        transform().SetPosition(SweptPush(direction * (force * (1.0f - elapsed / duration) * dt)));
         elapsed += dt;
         co_await engine::NextFrame{};
     }

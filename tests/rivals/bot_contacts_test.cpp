@@ -350,8 +350,9 @@ TEST_F(BotContacts, TouchingAnotherBotSwingsAboutOnceInFourButNeverWhileCarrying
 }
 
 TEST_F(BotContacts, ABotsSwingKnocksDownTheBotInFrontAndItsCarriedMemeGoesHome) {
-    // The victim carries a meme and cannot walk home; it has no weapon of its own.
+    // The victim carries a meme and stands still; it has no weapon of its own.
     Bot victim = CarryingBot(true, {.person = 3, .attackState = true, .swords = 0});
+    victim.agent->ResetPath();
     MovingObject& meme = *victim->memeSteal->GetComponent<MovingObject>();
     engine::Transform* slot = meme.pointHouse.get();
     Bot attacker = bots::BuildBot(world, {.person = 4,
@@ -360,6 +361,8 @@ TEST_F(BotContacts, ABotsSwingKnocksDownTheBotInFrontAndItsCarriedMemeGoesHome) 
                                           .attackState = true,
                                           .swordStrength = 10.0f});
     world.Run(1.0);
+    // A jump would lift the weapon and tilt the push.
+    attacker->jumpTimer = 1e9f;
 
     // Step back and in again until the attacker's one-in-four draw starts a swing.
     const Vec3 front = victim.position() + Vec3{0, 0, -1.8f};

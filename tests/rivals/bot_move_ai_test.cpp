@@ -184,7 +184,8 @@ TEST_F(BotBrain, JumpsAtOnceThenEveryCooldownWithASineArcWhileItsAgentStands) {
     EXPECT_NEAR(world.time().time - landed, cooldown, 2 * kFrame);
 }
 
-// The door run, with the bot free or carrying a meme grabbed from the player's house.
+// The door run, with the bot free or carrying a meme grabbed from the player's house: a carrier
+// takes the meme home first and only then runs to its button.
 TEST_F(BotBrain, DoorWarningSendsTheBotToItsButtonWhereItWaitsUntilCleared) {
     engine::Template tung = support::MemeTemplateOf({});
     // Out of reach of the roaming, which stays within 14 of the corners.
@@ -208,6 +209,14 @@ TEST_F(BotBrain, DoorWarningSendsTheBotToItsButtonWhereItWaitsUntilCleared) {
 
         bot->isDoorWarning = true;
         world.Step(kFrame);
+        if (carrying) {
+            EXPECT_FALSE(bot->isWaitingAtButton);
+            EXPECT_EQ(bot.agent->destination(), botHouse->transform().position());
+            ASSERT_TRUE(bots::StepUntil(world, [&] { return !bot->isSteal; }, 30.0));
+            EXPECT_EQ(meme.gameObject().tag, MovingObject::kTagSeated);
+            EXPECT_EQ(meme.numPersonMeme, 2);
+            world.Step(kFrame);
+        }
         EXPECT_TRUE(bot->isWaitingAtButton);
         EXPECT_EQ(bot.agent->destination(), bot.button->position());
         ASSERT_TRUE(bots::StepUntil(
@@ -220,19 +229,12 @@ TEST_F(BotBrain, DoorWarningSendsTheBotToItsButtonWhereItWaitsUntilCleared) {
             jumped = jumped || bot->isJumping;
             ASSERT_EQ(bot.agent->destination(), bot.button->position());
         }
-        EXPECT_NE(jumped, carrying);
+        EXPECT_TRUE(jumped);
 
         bot->isDoorWarning = false;
         world.Step(kFrame);
         EXPECT_FALSE(bot->isWaitingAtButton);
-        if (carrying) {
-            // A carrier picks no waypoint: it stays at the button with its meme.
-            world.Run(5.0);
-            EXPECT_EQ(bot.agent->destination(), bot.button->position());
-            EXPECT_TRUE(bot->isSteal);
-        } else {
-            EXPECT_LE(NearestWaypoint(bot, bot.agent->destination()), 14.0f + 1e-4f);
-        }
+        EXPECT_LE(NearestWaypoint(bot, bot.agent->destination()), 14.0f + 1e-4f);
         world.Destroy(bot->gameObject());
         world.Step(kFrame);
     }

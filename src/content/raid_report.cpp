@@ -1,0 +1,130 @@
+#include "content/raid_report.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "economy/target_point_manager.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "player/third_person_controller.hpp"
+#include "rivals/bot_move_ai.hpp"
+#include "rivals/button_house.hpp"
+#include "road/moving_object.hpp"
+
+namespace content {
+
+using game::MovingObject;
+
+namespace {
+
+bool Shut(const RaidReport::Watched& h) {
+    const game::ButtonHouse* b = h.button.get();
+    return b && !b->isDoorOpen;
+}
+
+}  // namespace
+
+bool RaidReport::Inside(const game::TargetPointManager& base, const engine::Transform& who) {
+    const auto* box = base.gameObject().GetComponent<engine::BoxCollider>();
+    if (!box) return false;
+    engine::Vec3 p = base.transform().InverseTransformPoint(who.position()) - box->center;
+    return std::abs(p.x) <= box->size.x / 2 && std::abs(p.y) <= box->size.y / 2 &&
+           std::abs(p.z) <= box->size.z / 2;
+}
+
+void RaidReport::LateUpdate() {
+    const float dt = world().time().deltaTime;
+    seconds += dt;
+    if (persons_.empty())
+        for (const Watched& h : houses)
+            if (const auto* base = h.base.get()) {
+                persons_.push_back(base->numHousePerson);
+                if (base->isPlayerHouse()) playerPerson_ = base->numHousePerson;
+            }
+    for (const Watched& h : houses)
+        if (const auto* base = h.base.get(); base && base->isPlayerHouse() && Shut(h))
+            playerLockedSeconds += dt;
+    WatchMemes();
+    for (const auto& bot : bots)
+        if (const game::BotMoveAI* b = bot.get())
+            WatchCharacter(b->handle(), b->transform(), b->isKnockbackActive);
+    if (const game::ThirdPersonController* p = player.get())
+        WatchCharacter(p->handle(), p->transform(), p->isKnockbackActive);
+}
+
+void RaidReport::WatchMemes() {
+    for (MovingObject* meme : world().FindObjectsOfType<MovingObject>()) {
+        std::string& last = memeTags_[meme->handle()];
+        const std::string& now = meme->tag();
+        if (now == last) continue;
+        if (now == MovingObject::kTagTransit && last == MovingObject::kTagRoad &&
+            meme->numPersonMeme != 1)
+            ++roadGrabs;
+        if (now == MovingObject::kTagTransit && last == MovingObject::kTagSeated) {
+            // The owner is still the victim while the meme is carried.
+            const int victim = meme->numPersonMeme;
+            ++steals[victim];
+            if (victim == playerPerson_ && firstPlayerSteal < 0) firstPlayerSteal = seconds;
+            for (const Watched& h : houses)
+                if (const auto* base = h.base.get(); base && base->numHousePerson == victim && Shut(h))
+                    ++stealsWhileLocked[victim];
+        }
+        last = now;
+    }
+}
+
+void RaidReport::WatchCharacter(engine::Handle key, const engine::Transform& who, bool knockedBack) {
+    int in = 0;
+    bool shut = false;
+    for (const Watched& h : houses)
+        if (const auto* base = h.base.get(); base && Inside(*base, who)) {
+            in = base->numHousePerson;
+            shut = Shut(h);
+        }
+    auto [it, fresh] = characters_.try_emplace(key, in, knockedBack);
+    auto& [lastIn, lastKnocked] = it->second;
+    if (!fresh) {
+        if (in != 0 && in != lastIn && shut) ++lockedEntries[in];
+        if (knockedBack && !lastKnocked) ++knockbacks;
+    }
+    lastIn = in;
+    lastKnocked = knockedBack;
+}
+
+int RaidReport::totalLockedEntries() const {
+    int n = 0;
+    for (const auto& [house, count] : lockedEntries) n += count;
+    return n;
+}
+
+std::string RaidReport::Summary() const {
+    auto count = [](const std::map<int, int>& m, int key) {
+        auto it = m.find(key);
+        return it == m.end() ? 0 : it->second;
+    };
+    std::string out = "rivals: " + std::to_string(seconds).substr(0, std::to_string(seconds).find('.') + 2) +
+                      " s, grabs from the road " + std::to_string(roadGrabs) + ", knockbacks " +
+                      std::to_string(knockbacks) + ", entries into locked houses " +
+                      std::to_string(totalLockedEntries()) + "\n";
+    for (int person : persons_) {
+        out += "rivals: house " + std::to_string(person) + (person == playerPerson_ ? " (player)" : "") +
+               ": steals " + std::to_string(count(steals, person)) + ", while locked " +
+               std::to_string(count(stealsWhileLocked, person)) + ", locked entries " +
+               std::to_string(count(lockedEntries, person)) + "\n";
+    }
+    char line[96];
+    if (firstPlayerSteal >= 0) {
+        std::snprintf(line, sizeof line, "rivals: first theft from the player at %.1f s\n",
+                      firstPlayerSteal);
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "rivals: player's door locked %.1f s\n", playerLockedSeconds);
+    return out + line;
+}
+
+void RaidReport::OnDestroy() {
+    if (printAtEnd) std::fputs(Summary().c_str(), stdout);
+}
+
+}  // namespace content
