@@ -20,6 +20,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/quat.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
+#include "engine/nav/nav_mesh_gate.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/world.hpp"
@@ -188,7 +189,10 @@ void AddDoorButtons(MainLevel& level) {
         bot->player = level.player.controller;
         report.bots.emplace_back(*bot);
     }
-    for (const game::BotHouse& h : houses) report.houses.push_back({h.base, h.button});
+    report.houses.push_back({level.playerHouse.base, &own, &level.playerHouse.doorway->transform()});
+    for (size_t i = 0; i < level.rivalHouses.size(); ++i)
+        report.houses.push_back(
+            {houses[i + 1].base, houses[i + 1].button, &level.rivalHouses[i].doorway->transform()});
     report.player = level.player.controller;
 }
 

@@ -25,12 +25,19 @@ bool Shut(const RaidReport::Watched& h) {
 
 }  // namespace
 
-bool RaidReport::Inside(const game::TargetPointManager& base, const engine::Transform& who) {
-    const auto* box = base.gameObject().GetComponent<engine::BoxCollider>();
+bool RaidReport::Inside(const Watched& house, const engine::Transform& who) {
+    const game::TargetPointManager* base = house.base.get();
+    const auto* box = base ? base->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
     if (!box) return false;
-    engine::Vec3 p = base.transform().InverseTransformPoint(who.position()) - box->center;
+    const engine::Transform& t = base->transform();
+    engine::Vec3 p = t.InverseTransformPoint(who.position()) - box->center;
+    // The volume stops short of the door: a character standing in the doorway when it shuts
+    // has not come in, and one past the door's plane has.
+    float front = box->size.z / 2;
+    if (const engine::Transform* door = house.doorway.get())
+        front = t.InverseTransformPoint(door->position()).z - box->center.z;
     return std::abs(p.x) <= box->size.x / 2 && std::abs(p.y) <= box->size.y / 2 &&
-           std::abs(p.z) <= box->size.z / 2;
+           p.z >= -box->size.z / 2 && p.z <= front;
 }
 
 void RaidReport::LateUpdate() {
@@ -78,7 +85,7 @@ void RaidReport::WatchCharacter(engine::Handle key, const engine::Transform& who
     int in = 0;
     bool shut = false;
     for (const Watched& h : houses)
-        if (const auto* base = h.base.get(); base && Inside(*base, who)) {
+        if (const auto* base = h.base.get(); base && Inside(h, who)) {
             in = base->numHousePerson;
             shut = Shut(h);
         }

@@ -28,6 +28,8 @@ class RaidReport : public engine::Behaviour {
     struct Watched {
         engine::Ref<game::TargetPointManager> base;
         engine::Ref<game::ButtonHouse> button;
+        // The doorway: whoever has crossed its plane is in the house.
+        engine::Ref<engine::Transform> doorway;
     };
     std::vector<Watched> houses;
     std::vector<engine::Ref<game::BotMoveAI>> bots;
@@ -55,8 +57,8 @@ class RaidReport : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    // Whether the point stands in the house's own trigger volume.
-    static bool Inside(const game::TargetPointManager& base, const engine::Transform& who);
+    // Whether `who` stands in the house's own trigger volume, reaching out to the door.
+    static bool Inside(const Watched& house, const engine::Transform& who);
     void WatchMemes();
     void WatchCharacter(engine::Handle key, const engine::Transform& who, bool knockedBack);
 

@@ -180,7 +180,22 @@ void NavMesh::ApplyGate(NavMeshGate& gate, bool replan, bool find) {
     if (!runtime_) return;
     if (find) FindGatePolys(gate);
     runtime_->SetClosed(gate.polys_, gate.closed_);
+    if (gate.closed_) ClearGate(gate);
     if (replan) Replan();
+}
+
+void NavMesh::ClearGate(const NavMeshGate& gate) {
+    const Transform& t = gate.transform();
+    const Vec3 half = gate.size * 0.5f;
+    for (NavMeshAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) continue;
+        Vec3 local = t.InverseTransformPoint(runtime_->State(a->crowdIndex_).position) - gate.center;
+        if (std::abs(local.x) > half.x || std::abs(local.z) > half.z ||
+            std::abs(local.y) > half.y + a->height)
+            continue;
+        local.z = (gate.exitSide < 0 ? -1.0f : 1.0f) * (half.z + a->radius);
+        Warp(*a, t.TransformPoint(gate.center + local));
+    }
 }
 
 void NavMesh::Replan() {

@@ -81,6 +81,8 @@ private:
     void ApplyGate(NavMeshGate& gate, bool replan, bool find = false);
     void FindGatePolys(NavMeshGate& gate);
     void Replan();
+    // Moves agents out of a doorway that has just closed.
+    void ClearGate(const NavMeshGate& gate);
 
     std::unique_ptr<NavRuntime> runtime_;
     std::shared_ptr<NavBakeJob> job_;

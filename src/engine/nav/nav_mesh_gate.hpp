@@ -18,6 +18,9 @@ public:
     // Deep enough (a metre or more) that the bake keeps it as polygons of its own.
     Vec3 center{0.0f, 1.0f, 0.0f};
     Vec3 size{2.0f, 2.0f, 1.5f};
+    // Agents standing in the doorway when it closes step out to this side (the object's +z
+    // by default, its -z when negative); they would otherwise land on whichever side is nearer.
+    float exitSide = 1.0f;
 
     void SetClosed(bool closed);
     bool closed() const { return closed_; }

@@ -19,9 +19,10 @@ constexpr float kGapZ = 8.0f;
 
 NavMeshGate& AddGate(World& world, float z) {
     GameObject& go = world.CreateObject("Doorway");
-    go.transform().SetPosition({0, 0, z});
+    // Its depth, local z, runs along the way through: world x.
+    go.transform().SetPositionAndRotation({0, 0, z}, Quat::Euler(0, 90, 0));
     NavMeshGate& gate = go.AddComponent<NavMeshGate>();
-    gate.size = {2, 2, 4};
+    gate.size = {4, 2, 2};
     return gate;
 }
 
@@ -112,6 +113,22 @@ TEST_F(NavGateTest, AnAgentOnItsWayGoesRoundADoorThatClosesAndWaitsAtOneThatStay
     south->SetClosed(false);
     StepUntil(world, arrived, 30);
     EXPECT_LT(Vec3::Distance(agent.transform().position(), {-20, 0, 7}), 0.1f);
+}
+
+TEST_F(NavGateTest, AnAgentStandingInADoorwayThatClosesStepsOutToItsExitSide) {
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        north->SetClosed(false);
+        north->exitSide = side;
+        NavMeshAgent& agent = AddAgent(world, {-0.2f * side, 0, kGapZ});
+        world.Step(1.0 / 60.0);
+        ASSERT_TRUE(agent.isOnNavMesh());
+        north->SetClosed(true);
+        world.Step(1.0 / 60.0);
+        EXPECT_GT(agent.transform().position().x * side, 1.0f);
+        world.Destroy(agent.gameObject());
+        world.Step(0);
+    }
 }
 
 TEST_F(NavGateTest, ADoorClosedBeforeABakeIsClosedOnTheNewMesh) {
