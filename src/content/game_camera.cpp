@@ -24,6 +24,11 @@ GameCamera BuildGameCamera(engine::World& world, const GameCameraSettings& s) {
     rig.distance = s.distance;
     rig.targetOffset = {0, 1.6f, 0};
     rig.obstacleMask = world.LayerMask({"Default"});
+    // The house walls are lower than the head: the chest and the knees must stay in view too.
+    rig.bodyProbes = {0.7f, 1.3f};
+    rig.followSmoothTime = 0.12f;
+    rig.pullOutSmoothTime = 0.4f;
+    rig.liftMaxPitch = 80;
     rig.horizontalAxis.wrap = true;
     rig.verticalAxis.value = s.pitch;
     rig.verticalAxis.minValue = 5;

@@ -59,27 +59,78 @@ Vec3 OrbitRig::DesiredPosition() const {
 
 void OrbitRig::LateUpdate() { Step(world().time().deltaTime); }
 
+Vec3 OrbitRig::FollowedPivot(float deltaTime) {
+    Vec3 goal = pivot();
+    // A jump such as the trip home is followed at once, not swept across the level.
+    bool jumped = (goal - _pivot).Magnitude() > snapDistance;
+    if (!_smoothing || followSmoothTime <= 0 || jumped) {
+        _pivot = goal;
+        _pivotVelocity = {};
+    } else if (deltaTime > 0) {
+        _pivot = {mathf::SmoothDamp(_pivot.x, goal.x, _pivotVelocity.x, followSmoothTime, deltaTime),
+                  mathf::SmoothDamp(_pivot.y, goal.y, _pivotVelocity.y, followSmoothTime, deltaTime),
+                  mathf::SmoothDamp(_pivot.z, goal.z, _pivotVelocity.z, followSmoothTime, deltaTime)};
+    }
+    return _pivot;
+}
+
+float OrbitRig::ClearDistance(Vec3 center, Vec3 dir, float reach) const {
+    auto* physics = world().FindService<Physics>();
+    if (!avoidObstacles || !physics || reach <= 1e-4f) return reach;
+    float clear = reach;
+    auto probe = [&](Vec3 from) {
+        RaycastHit hit;
+        if (physics->Raycast(from, dir, hit, reach + obstacleMargin, obstacleMask))
+            clear = std::fmin(clear, hit.distance - obstacleMargin);
+    };
+    probe(center);
+    for (float below : bodyProbes) probe(center - Vec3{0, below, 0});
+    return std::fmax(clear, std::fmin(minDistance, reach));
+}
+
+float OrbitRig::LiftedPitch(Vec3 center, float yaw, float pitch) const {
+    auto dirAt = [&](float p) { return -(Quat::Euler(p, yaw, 0) * Vec3::Forward()); };
+    float best = ClearDistance(center, dirAt(pitch), distance);
+    float bestPitch = pitch;
+    if (liftMaxPitch <= pitch || best >= distance * kLiftBelowShare) return pitch;
+    for (float p = pitch + kLiftStep; p <= liftMaxPitch + 1e-3f; p += kLiftStep) {
+        float d = ClearDistance(center, dirAt(p), distance);
+        if (d > best + 1e-3f) {
+            best = d;
+            bestPitch = p;
+        }
+        if (d >= distance * kLiftBelowShare) break;
+    }
+    return bestPitch;
+}
+
 void OrbitRig::Step(float deltaTime) {
     const OrbitAxisHook& hook = world().Service<OrbitAxisHook>();
     horizontalAxis.Update(deltaTime, hook);
     verticalAxis.Update(deltaTime, hook);
 
-    Vec3 center = pivot();
-    // The camera looks along the orbit's forward, straight at the pivot.
-    Quat look = Quat::Euler(verticalAxis.value, horizontalAxis.value, 0);
-    Vec3 position = center - look * Vec3::Forward() * distance;
-    Vec3 toCamera = position - center;
-    float reach = toCamera.Magnitude();
-    if (avoidObstacles && reach > 1e-4f) {
-        if (auto* physics = world().FindService<Physics>()) {
-            RaycastHit hit;
-            Vec3 dir = toCamera / reach;
-            if (physics->Raycast(center, dir, hit, reach + obstacleMargin, obstacleMask)) {
-                float d = std::fmax(std::fmin(hit.distance - obstacleMargin, reach), std::fmin(minDistance, reach));
-                position = center + dir * d;
-            }
-        }
+    Vec3 center = FollowedPivot(deltaTime);
+    float yaw = horizontalAxis.value;
+    float lift = LiftedPitch(center, yaw, verticalAxis.value) - verticalAxis.value;
+    if (!_smoothing || liftSmoothTime <= 0) {
+        _lift = lift;
+        _liftVelocity = 0;
+    } else if (deltaTime > 0) {
+        _lift = mathf::SmoothDamp(_lift, lift, _liftVelocity, liftSmoothTime, deltaTime);
     }
+    // The camera looks along the orbit's forward, straight at the pivot.
+    Quat look = Quat::Euler(verticalAxis.value + _lift, yaw, 0);
+    Vec3 dir = -(look * Vec3::Forward());
+    float goal = ClearDistance(center, dir, distance);
+    // In at once, so nothing stands between; out again gently, so the view does not jump.
+    if (!_smoothing || goal <= _distance || pullOutSmoothTime <= 0) {
+        _distance = goal;
+        _distanceVelocity = 0;
+    } else {
+        _distance = mathf::SmoothDamp(_distance, goal, _distanceVelocity, pullOutSmoothTime, deltaTime);
+    }
+    _smoothing = true;
+    Vec3 position = center + dir * _distance;
     if (Camera* cam = camera ? camera.get() : Camera::Main(world()))
         cam->transform().SetPositionAndRotation(position, look);
 }

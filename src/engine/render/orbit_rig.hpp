@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/vec.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -79,6 +80,23 @@ public:
     // Gap kept between the camera and an obstacle.
     float obstacleMargin = 0.2f;
     float minDistance = 0.5f;
+    // Heights below the pivot that must stay in view too, not just the pivot: a wall lower than
+    // the pivot can still hide the body under it.
+    std::vector<float> bodyProbes;
+    // Seconds the followed point lags behind the target; 0 follows rigidly.
+    float followSmoothTime = 0;
+    // A target that moves farther than this in one frame is followed at once.
+    float snapDistance = 8;
+    // Seconds to ease back out after an obstacle has pulled the camera in (pulling in is at
+    // once, so the target is never hidden); 0 jumps back.
+    float pullOutSmoothTime = 0;
+    // When walls would pull the camera in close, it may look down more steeply, up to this
+    // pitch, to see over them instead (at or below the player's pitch: never).
+    float liftMaxPitch = 0;
+    float liftSmoothTime = 0.25f;
+    // Pulled in to less than this share of `distance`, the camera tries a steeper view.
+    static constexpr float kLiftBelowShare = 0.6f;
+    static constexpr float kLiftStep = 5.0f;
 
     // The camera moved; the main camera when unset.
     Ref<Camera> camera;
@@ -90,6 +108,22 @@ public:
     Vec3 DesiredPosition() const;
     // Turns the axes and places the camera once; LateUpdate calls it every frame.
     void Step(float deltaTime);
+    // Snaps the smoothed follow point and distance to where they are heading.
+    void ResetSmoothing() { _smoothing = false; }
+
+private:
+    Vec3 FollowedPivot(float deltaTime);
+    // How far out the camera can go along `dir` before something hides the target.
+    float ClearDistance(Vec3 center, Vec3 dir, float reach) const;
+    float LiftedPitch(Vec3 center, float yaw, float pitch) const;
+
+    bool _smoothing = false;
+    Vec3 _pivot;
+    Vec3 _pivotVelocity;
+    float _distance = 0;
+    float _distanceVelocity = 0;
+    float _lift = 0;
+    float _liftVelocity = 0;
 };
 
 }  // namespace engine

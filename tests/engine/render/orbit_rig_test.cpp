@@ -2,6 +2,7 @@
 // main camera on its orbit looking at the target.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,66 @@ TEST(OrbitRigTest, ComesInFrontOfAWallBetweenItAndTheTarget) {
     s.rig->avoidObstacles = false;
     s.Frame();
     EXPECT_NEAR(s.cam->transform().position().z, 1, 1e-3f);
+}
+
+TEST(OrbitRigTest, AWallLowerThanThePivotStillPullsTheCameraInFrontOfTheBody) {
+    RigScene s;  // pivot (10, 1, 5), camera 4 behind and 2 up at pitch 30
+    s.rig->verticalAxis.value = 30;
+    GameObject& wall = s.w.CreateObject("Wall");
+    // Knee-high, between the body and the camera, under the line from the pivot.
+    wall.transform().SetPosition({10, 0.3f, 4.3f});
+    wall.AddComponent<BoxCollider>().size = {4, 0.6f, 0.2f};
+    s.Frame();
+    float unblocked = Vec3::Distance(s.cam->transform().position(), {10, 1, 5});
+    EXPECT_NEAR(unblocked, 4, 1e-3f);
+
+    s.rig->bodyProbes = {0.9f};
+    s.Frame();
+    Vec3 at = s.cam->transform().position();
+    // On the character's side of the wall, which faces the target at z = 4.4.
+    EXPECT_GT(at.z, 4.4f);
+    EXPECT_LT(Vec3::Distance(at, {10, 1, 5}), 4);
+
+    // Allowed to look down more steeply, it sees over the wall from its full distance.
+    s.rig->liftMaxPitch = 80;
+    s.rig->liftSmoothTime = 0;
+    s.Frame();
+    at = s.cam->transform().position();
+    EXPECT_NEAR(Vec3::Distance(at, {10, 1, 5}), 4, 1e-3f);
+    EXPECT_GT(at.y, 1 + 4 * std::sin(30 * 3.14159f / 180));
+    EXPECT_EQ(s.rig->verticalAxis.value, 30);
+}
+
+TEST(OrbitRigTest, SmoothingLagsBehindAMovingTargetAndEasesBackOutAfterAnObstacle) {
+    RigScene s;
+    s.rig->followSmoothTime = 0.2f;
+    s.rig->pullOutSmoothTime = 0.3f;
+    s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 1, 1e-3f);  // the first frame snaps
+    s.target->SetPosition({10, 0, 6});
+    s.Frame();
+    float z = s.cam->transform().position().z;
+    EXPECT_GT(z, 1.0f);
+    EXPECT_LT(z, 2.0f);
+    for (int i = 0; i < 100; ++i) s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 2, 1e-2f);
+    // A jump home is followed at once.
+    s.target->SetPosition({10, 0, 40});
+    s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 36, 1e-3f);
+
+    // A wall comes between: in at once; it goes: back out over several frames.
+    GameObject& wall = s.w.CreateObject("Wall");
+    wall.transform().SetPosition({10, 1, 37.5f});
+    wall.AddComponent<BoxCollider>().size = {4, 4, 1};
+    s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 38 + s.rig->obstacleMargin, 1e-3f);
+    s.w.Destroy(wall);
+    s.Frame();
+    s.Frame();
+    z = s.cam->transform().position().z;
+    EXPECT_LT(z, 38.2f);
+    EXPECT_GT(z, 36.0f);
+    for (int i = 0; i < 100; ++i) s.Frame();
+    EXPECT_NEAR(s.cam->transform().position().z, 36, 1e-2f);
 }
