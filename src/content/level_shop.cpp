@@ -39,7 +39,8 @@ using engine::World;
 namespace {
 
 constexpr Color kPlace{0.18f, 0.2f, 0.3f, 1};
-constexpr Color kCover{0.06f, 0.06f, 0.1f, 0.96f};
+constexpr Color kCover{0.06f, 0.06f, 0.1f, 0.78f};
+constexpr Color kLockedPrice{1, 0.85f, 0.3f, 1};
 
 const std::vector<std::string>& RivalNames() {
     static const std::vector<std::string> names = {
@@ -94,10 +95,18 @@ void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Ve
     });
     wallet.bntDeactivate.emplace_back(buy.gameObject());
 
+    // It keeps taps off the place but lets the item show through, and says what opens it and
+    // what it will cost. Two places open per rebirth.
     engine::Image& cover = UiPanel(world, "Cover", place.transform(), {}, kCover);
     cover.gameObject().GetComponent<engine::RectTransform>()->Stretch();
-    UiText(world, cover.transform(), "REBIRTH " + std::to_string(i / 2 + 1), 26,
-           TextAnchor::MiddleCenter, {0.8f, 0.8f, 0.9f, 1});
+    auto& why =
+        UiRect(world, "Why", cover.transform(),
+               {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -6}, .size = {150, 66}});
+    UiText(world, why.transform(), "Opens at rebirth " + std::to_string(i / 2 + 1), 22,
+           TextAnchor::MiddleCenter, Color::White());
+    auto& price = UiRect(world, "Price", cover.transform(), control);
+    UiText(world, price.transform(), PriceText(item.price, world.locale()), 28,
+           TextAnchor::MiddleCenter, kLockedPrice);
     wallet.panelBlockSlot.emplace_back(cover.gameObject());
 }
 

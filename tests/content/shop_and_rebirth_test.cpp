@@ -57,6 +57,17 @@ TEST(ShopPanel, OpensOverTheGameWithEveryPlaceCoveredAndTheBoughtBatSwings) {
     EXPECT_FALSE(rig.enabled());
     ASSERT_EQ(wallet.panelBlockSlot.size(), 22u);
     for (const auto& cover : wallet.panelBlockSlot) EXPECT_TRUE(cover->activeSelf());
+    // Each cover says what opens it, two places per rebirth, and shows the price it hides.
+    for (size_t i : {0u, 1u, 2u, 21u}) {
+        SCOPED_TRACE(i);
+        std::vector<std::string> texts;
+        for (auto* t : wallet.panelBlockSlot[i]->GetComponentsInChildren<engine::Text>())
+            texts.push_back(t->text);
+        const std::string& price =
+            wallet.bntDeactivate[i]->GetComponentInChildren<engine::Text>()->text;
+        EXPECT_EQ(texts, (std::vector<std::string>{
+                             "Opens at rebirth " + std::to_string(i / 2 + 1), price}));
+    }
 
     // Bought and equipped as the place's two buttons do once its cover is gone.
     wallet.currentMoney = 1e6;
