@@ -1,8 +1,12 @@
 #include "content/level_loading.hpp"
 
+#include <cmath>
+
 #include "content/character_animators.hpp"
 #include "content/lasting_objects.hpp"
 #include "content/loading_bar.hpp"
+#include "content/meme_catalogue.hpp"
+#include "content/meme_figure.hpp"
 #include "content/menu_figure.hpp"
 #include "content/shapes.hpp"
 #include "content/ui_kit.hpp"
@@ -18,6 +22,8 @@
 #include "flow/camera_wh.hpp"
 #include "flow/change_screen.hpp"
 #include "flow/load_game.hpp"
+#include "flow/rotate.hpp"
+#include "road/leg_swing.hpp"
 
 namespace content {
 
@@ -28,6 +34,31 @@ using engine::World;
 
 namespace {
 
+// A few memes of the road walk round the stage while the game loads.
+void Parade(World& world) {
+    GameObject& ring = world.CreateObject("Parade");
+    // Behind the character, so they never block it.
+    ring.transform().SetPosition({0, 0, -3.2f});
+    auto& spin = ring.AddComponent<game::Rotate>();
+    spin.speed = 1;
+    spin.rotY = -35;
+    const char* names[] = {"Tung", "Boneca", "Tralalero", "Frigo"};
+    for (int i = 0; i < 4; ++i) {
+        const MemeKind* kind = FindGameMeme(names[i]);
+        if (!kind) continue;
+        float a = static_cast<float>(i) * 1.5708f;
+        GameObject& walker = world.CreateObject(kind->name.c_str(), &ring.transform());
+        walker.transform().SetLocalPosition({2.8f * std::sin(a), 0, 2.8f * std::cos(a)});
+        // Facing along the circle, the way the ring turns it.
+        walker.transform().SetLocalEulerAngles({0, static_cast<float>(i) * 90 - 90, 0});
+        walker.transform().SetLocalScale({0.55f, 0.55f, 0.55f});
+        MemeFigure figure = BuildMemeFigure(world, *kind, walker.transform());
+        auto& swing = walker.AddComponent<game::LegSwing>();
+        swing.leftLeg = figure.leftHip;
+        swing.rightLeg = figure.rightHip;
+    }
+}
+
 void Stage(World& world) {
     Shape(world, "Floor", engine::PrimitiveMesh::Cylinder, nullptr, {0, -0.05f, 0}, {4, 0.05f, 4},
           {0.35f, 0.3f, 0.55f, 1});
@@ -36,6 +67,7 @@ void Stage(World& world) {
     auto& animator = figure.AddComponent<engine::Animator>();
     animator.SetRuntimeAnimatorController(
         world.Service<engine::AnimatorControllers>().Load(kBotController));
+    Parade(world);
 }
 
 GameObject& Camera(World& world) {

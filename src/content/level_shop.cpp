@@ -9,6 +9,7 @@
 #include "content/meme_template.hpp"
 #include "content/shapes.hpp"
 #include "content/shop_items.hpp"
+#include "content/skin_preview.hpp"
 #include "content/sounds.hpp"
 #include "content/ui_kit.hpp"
 #include "economy/button_equip.hpp"
@@ -145,26 +146,29 @@ void ItemsPanel(MainLevel& level) {
 }
 
 // A character swapped in the pause menu wears the chosen skin, and skin 0 becomes its own look.
-void FollowCharacterChoice(MainLevel& level, engine::Image* ownTile) {
+void FollowCharacterChoice(MainLevel& level, std::vector<engine::Ref<SkinPreview>> previews) {
     if (!level.menus.person) return;
     World& world = level.world;
     engine::Ref<game::ManagerUI> shop(level.wallet);
-    engine::Ref<engine::Image> tile(ownTile);
     const Player& p = level.player;
     std::array<engine::Ref<engine::SkinnedMeshRenderer>, 2> torso{p.torso[0], p.torso[1]};
     std::array<engine::Ref<engine::MeshRenderer>, 2> hair{p.hair[0], p.hair[1]};
-    level.menus.person->onChanged.push_back([&world, shop, tile, torso, hair](int figure) {
+    level.menus.person->onChanged.push_back([&world, shop, previews, torso, hair](int figure) {
         game::ManagerUI* wallet = shop.get();
         if (!wallet || wallet->skins.empty() || wallet->skinHair.empty()) return;
         const FigureLook& own = PlayerLook(figure);
         wallet->skins[0] = Paint(world, own.shirt);
         wallet->skinHair[0] = Paint(world, own.hair);
-        if (engine::Image* image = tile.get()) image->color = own.shirt;
+        for (size_t i = 0; i < previews.size() && i < wallet->skins.size(); ++i)
+            if (SkinPreview* preview = previews[i].get())
+                preview->Show(own, wallet->skins[i]->color, wallet->skinHair[i]->color);
         wallet->skinDefault = torso[static_cast<size_t>(figure)];
         wallet->skinDefaultHair = hair[static_cast<size_t>(figure)];
         wallet->LoadCurrentPerson();
     });
 }
+
+constexpr Color kSkinCard{0.25f, 0.27f, 0.36f, 1};
 
 // Skin 0 is the character's own look; the last two are unlocked by a rewarded video.
 void SkinsPanel(MainLevel& level) {
@@ -191,25 +195,20 @@ void SkinsPanel(MainLevel& level) {
         });
     wallet.panelPerson = panel.root;
     int i = 0;
-    engine::Image* ownTile = nullptr;
+    std::vector<engine::Ref<SkinPreview>> previews;
     for (const auto& skin : skins) {
         wallet.skins.push_back(Paint(world, skin.shirt));
         wallet.skinHair.push_back(Paint(world, skin.hair));
         Vec2 at{(static_cast<float>(i % 3) - 1) * 196, 110 - static_cast<float>(i / 3) * 230};
         engine::Button& pick =
-            UiButton(world, "Skin", *panel.card, {.offset = at, .size = {180, 210}}, skin.shirt, "",
+            UiButton(world, "Skin", *panel.card, {.offset = at, .size = {180, 210}}, kSkinCard, "",
                      0, [shop, i] {
                          if (auto* s = shop.get()) s->ChangePerson(i);
                      });
-        engine::Image& hair =
-            UiPanel(world, "Hair", pick.transform(),
-                    {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -14}, .size = {80, 80}},
-                    skin.hair);
-        hair.sprite = kSpriteCircle;
-        hair.raycastTarget = false;
+        previews.emplace_back(MakeSkinPreview(world, pick.transform(), own, skin.shirt, skin.hair));
         engine::Image& done =
             UiPanel(world, "Chosen", pick.transform(),
-                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, 12}, .size = {60, 60}},
+                    {.anchor = {1, 1}, .pivot = {1, 1}, .offset = {-6, -6}, .size = {46, 46}},
                     Color::White());
         done.sprite = kSpriteStar;
         done.raycastTarget = false;
@@ -226,10 +225,9 @@ void SkinsPanel(MainLevel& level) {
             lock = &video.gameObject();
         }
         wallet.videoImages.emplace_back(lock);
-        if (i == 0) ownTile = pick.gameObject().GetComponent<engine::Image>();
         ++i;
     }
-    FollowCharacterChoice(level, ownTile);
+    FollowCharacterChoice(level, std::move(previews));
     SideButton(world, level.hud, 1, "SKINS", {0.6f, 0.4f, 0.9f, 0.95f}, [shop] {
         if (auto* s = shop.get()) s->OpenPanelPerson();
     });
