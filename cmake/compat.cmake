@@ -18,6 +18,8 @@ int main() {
 unset(CMAKE_REQUIRED_FLAGS)
 if(NOT MEMEROAD_HAS_COROUTINE)
   include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/compat/coroutine)
+  # That clang still takes the traits from std::experimental, and says so at every coroutine.
+  add_compile_options(-Wno-deprecated-experimental-coroutine)
 endif()
 if(NOT MEMEROAD_HAS_FLOAT_CHARCONV)
   include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/compat/charconv)

@@ -10,7 +10,8 @@ target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${deps}/include/SDL2
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${deps}/lib/libSDL2.a)
 add_library(PkgConfig::IMGUI INTERFACE IMPORTED)
 target_include_directories(PkgConfig::IMGUI SYSTEM INTERFACE ${deps}/include)
-target_link_libraries(PkgConfig::IMGUI INTERFACE ${deps}/lib/libimgui.a)
+# Debian's ImGui links stb's implementations too, which the screenshot writer uses.
+target_link_libraries(PkgConfig::IMGUI INTERFACE ${deps}/lib/libimgui.a ${deps}/lib/libstb.a)
 # The browser has GL entry points of its own.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Meme Road builds and runs with, only those missing.
-# Safe to re-run; uses sudo when not root.
+# Safe to re-run; uses sudo when not root. With --web also what the browser build needs.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,13 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils fonts-dejavu-core
 )
+# The browser build (scripts/web.sh, web_check.sh): the compiler, the tools that fetch and
+# unpack Debian's sources of the libraries, the font cutter and the browser that tests the page.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev fonttools chromium)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

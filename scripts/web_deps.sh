@@ -82,13 +82,13 @@ say "SDL2"
 # configure runs hundreds of compiler probes, which costs minutes here. The renderer, haptics,
 # sensors and power are left out; the game opens its own GL context.
 sdl=$sdl_src/src
+in_dirs() { for d in "$@"; do find "$sdl/$d" -maxdepth 1 -name '*.c'; done; }
 mapfile -t files < <(
-  ls "$sdl"/*.c
-  for d in atomic audio cpuinfo events file haptic joystick libm loadso locale misc power \
-    render sensor stdlib thread timer video; do ls "$sdl/$d"/*.c; done
-  for d in audio/emscripten audio/dummy video/emscripten video/dummy video/yuv2rgb joystick/emscripten \
-    joystick/virtual haptic/dummy power/emscripten filesystem/emscripten timer/unix thread/generic \
-    sensor/dummy locale/emscripten misc/emscripten loadso/dlopen; do ls "$sdl/$d"/*.c; done
+  in_dirs . atomic audio cpuinfo events file haptic joystick libm loadso locale misc power render \
+    sensor stdlib thread timer video
+  in_dirs audio/emscripten audio/dummy audio/disk video/emscripten video/dummy video/yuv2rgb \
+    joystick/emscripten joystick/virtual haptic/dummy power/emscripten filesystem/emscripten \
+    timer/unix thread/generic sensor/dummy locale/emscripten misc/emscripten loadso/dlopen
   echo "$sdl/hidapi/SDL_hidapi.c"
 )
 cflags_cpp=("${cflags[@]}")
@@ -125,9 +125,14 @@ install -m 644 "$imgui_src"/imgui.h "$imgui_src"/imconfig.h "$imgui_src"/imgui_i
 install -D -m 644 -t "$prefix/include/backends" "$imgui_src"/backends/imgui_impl_sdl.h \
   "$imgui_src"/backends/imgui_impl_opengl3.h
 
-say "stb and nlohmann-json headers"
+say "stb and nlohmann-json"
 install -D -m 644 -t "$prefix/include/stb" /usr/include/stb/stb_image_write.h /usr/include/stb/stb_image.h \
   /usr/include/stb/stb_truetype.h
+# Debian's stb is a library of the implementations; so is this one.
+printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >"$work/stb.c"
+compiler=$llvm/clang
+extra=(-I"$prefix/include/stb")
+static_lib stb "$work/stb.c"
 cp -r /usr/include/nlohmann "$prefix/include/"
 
 printf '%s\n' "$key_text" >"$prefix/versions.txt"

@@ -3,6 +3,7 @@
 
 #include "app/command_line.hpp"
 #include "app/game_run.hpp"
+#include "engine/platform/browser_storage.hpp"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    engine::KeepDataFolderInBrowserStorage();
+#endif
     return app::RunGame(parsed.options);
 }

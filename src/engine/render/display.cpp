@@ -1,6 +1,9 @@
 #include "engine/render/display.hpp"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -76,6 +79,22 @@ struct Display::Impl {
         if (error.empty()) {
             lastScreenshot = screenshotPath;
             world.log().Info("screenshot written to " + screenshotPath);
+#ifdef __EMSCRIPTEN__
+            // A page has no folder to look in: the picture becomes a download.
+            EM_ASM(
+                {
+                    var path = UTF8ToString($0);
+                    var blob = new Blob([FS.readFile(path)], {type : 'image/png'});
+                    var a = document.createElement('a');
+                    a.href = URL.createObjectURL(blob);
+                    a.download = path.split('/').pop();
+                    document.body.appendChild(a);
+                    a.click();
+                    a.remove();
+                    setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
+                },
+                screenshotPath.c_str());
+#endif
         } else {
             lastScreenshot.clear();
             world.log().Error("screenshot: " + error);
@@ -135,16 +154,24 @@ bool Display::Open(const DisplaySettings& settings) {
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas; SDL follows it and renders at the device's pixel ratio.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                                settings.width, settings.height, flags);
     if (d.window) d.context = SDL_GL_CreateContext(d.window);
     if (!d.window || !d.context) {
-        world_.log().Warning(std::string("no OpenGL 3.3 window (") + SDL_GetError() + ")");
+        world_.log().Warning(std::string("no OpenGL 3.3 or WebGL2 window (") + SDL_GetError() + ")");
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(d.window, d.context);
+#ifndef __EMSCRIPTEN__
+    // The browser paces frames itself.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+#endif
 
     IMGUI_CHECKVERSION();
     d.imgui = ImGui::CreateContext();
@@ -228,7 +255,12 @@ void Display::PumpEvents() {
                 if (e.key.repeat) break;
                 if (e.key.keysym.scancode == SDL_SCANCODE_F1) d.overlay.visible = !d.overlay.visible;
                 if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+#ifdef __EMSCRIPTEN__
+                    // Downloaded, so kept out of the saves that go to the page's storage.
+                    std::string folder = "/tmp";
+#else
                     std::string folder = world_.dataDir().empty() ? "." : world_.dataDir();
+#endif
                     RequestScreenshot(NextScreenshotPath(folder));
                 }
                 break;
