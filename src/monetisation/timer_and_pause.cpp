@@ -19,16 +19,27 @@ void TimerAndPause::Update() {
 
 void TimerAndPause::OpenPanel() {
     if (engine::GameObject* panel = panelMenu.get()) panel->SetActive(true);
-    if (engine::Animator* animator = anim.get()) animator->SetEnabled(false);
-    if (ThirdPersonController* player = Player.get()) player->SetEnabled(false);
+    // Only what the pause itself switches off is switched on again by the resume: a dead
+    // player's controller stays off.
+    if (engine::Animator* animator = anim.get(); animator && animator->enabled()) {
+        animator->SetEnabled(false);
+        _pausedAnim = true;
+    }
+    if (ThirdPersonController* player = Player.get(); player && player->enabled()) {
+        player->SetEnabled(false);
+        _pausedPlayer = true;
+    }
     world().time().timeScale = 0.0f;
 }
 
 void TimerAndPause::ClosePanelMenu() {
     if (CharacterInputs* inputs = isJump.get()) inputs->jump = false;
     if (engine::GameObject* panel = panelMenu.get()) panel->SetActive(false);
-    if (ThirdPersonController* player = Player.get()) player->SetEnabled(true);
-    if (engine::Animator* animator = anim.get()) animator->SetEnabled(true);
+    if (ThirdPersonController* player = Player.get(); player && _pausedPlayer)
+        player->SetEnabled(true);
+    if (engine::Animator* animator = anim.get(); animator && _pausedAnim)
+        animator->SetEnabled(true);
+    _pausedPlayer = _pausedAnim = false;
     world().time().timeScale = 1.0f;
 }
 

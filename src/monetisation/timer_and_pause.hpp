@@ -28,6 +28,11 @@ class TimerAndPause : public engine::Behaviour {
     bool Invoke(std::string_view operation) override;
 
     void Update() override;
+
+  private:
+    // What the open menu switched off.
+    bool _pausedPlayer = false;
+    bool _pausedAnim = false;
 };
 
 }  // namespace game

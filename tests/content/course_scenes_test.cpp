@@ -10,6 +10,8 @@
 #include "engine/core/vec.hpp"
 #include "engine/physics/collider.hpp"
 #include "level_fixture.hpp"
+#include "monetisation/timer_and_pause.hpp"
+#include "player/character_inputs.hpp"
 #include "player/third_person_controller.hpp"
 
 namespace {
@@ -112,6 +114,25 @@ TEST(CourseScenes, FallingIntoTheWaterEndsTheRunAndRestartBuildsTheLevelAgain) {
         EXPECT_EQ(g.Named("Player").tag, "Player");
         EXPECT_EQ(g.Problems(), "");
     }
+}
+
+TEST(CourseScenes, PauseAndResumeAfterDeathLeaveThePlayerDead) {
+    level::Game g(content::kCourseScene1);
+    g.Seconds(0.5);
+    Drop(g, content::kDeadZoneName, {0, -1, 0});
+    g.Seconds(0.5);
+    ASSERT_TRUE(Zone(g).isDead);
+    auto& pause = *g.world.FindObjectOfType<game::TimerAndPause>();
+    pause.OpenPanel();
+    g.Seconds(0.5);
+    pause.ClosePanelMenu();
+    auto& player = *g.Named("Player").GetComponent<game::ThirdPersonController>();
+    EXPECT_FALSE(player.enabled());
+    // No input moves it either.
+    const engine::Vec3 at = player.transform().position();
+    g.Named("Player").GetComponent<game::CharacterInputs>()->MoveInput({0, 1});
+    g.Seconds(1.0);
+    EXPECT_LT(engine::Vec3::Distance(player.transform().position(), at), 0.01f);
 }
 
 TEST(CourseScenes, ReachingTheFinishLoadsTheNextScene) {

@@ -108,6 +108,35 @@ TEST_F(TimerAndPauseTest, ResumeDropsAJumpRequestedBeforeThePause) {
     EXPECT_LT(character->transform().position().y, 0.05);
 }
 
+TEST_F(TimerAndPauseTest, ResumeLeavesOffWhatSomethingElseSwitchedOff) {
+    struct Case {
+        const char* name;
+        bool playerOff, animOff;
+    };
+    const Case cases[] = {{"dead player", true, false},
+                          {"frozen animator", false, true},
+                          {"both", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character->SetEnabled(!c.playerOff);
+        animator->SetEnabled(!c.animOff);
+        pause->OpenPanel();
+        // Twice, as the Tab key and a lost connection may both open it.
+        pause->OpenPanel();
+        pause->ClosePanelMenu();
+        EXPECT_EQ(character->enabled(), !c.playerOff);
+        EXPECT_EQ(animator->enabled(), !c.animOff);
+        EXPECT_EQ(world.time().timeScale, 1.0f);
+        // Once on again, the next pause takes it off and gives it back as before.
+        character->SetEnabled(true);
+        animator->SetEnabled(true);
+        pause->OpenPanel();
+        pause->ClosePanelMenu();
+        EXPECT_TRUE(character->enabled());
+        EXPECT_TRUE(animator->enabled());
+    }
+}
+
 TEST(TimerAndPause, WithNothingWiredItStillPausesAndResumesTime) {
     TempWorld tw;
     TimerAndPause& pause = tw.world.CreateObject("Pause").AddComponent<TimerAndPause>();
