@@ -116,6 +116,13 @@ engine::Transform* TargetPointManager::GetFreePoint(MovingObject* requestingObje
     if (requestingObject)
         if (engine::Transform* own = requestingObject->pointHouse.get(); IsActiveSlot(own))
             return own;
+    if (requestingObject)
+        for (const auto& ref : activePoints)
+            if (engine::Transform* slot = ref.get()) {
+                auto it = reservedFor.find(slot->gameObject().handle());
+                if (it != reservedFor.end() && it->second.get() == &requestingObject->gameObject())
+                    return slot;
+            }
 
     for (const auto& ref : activePoints) {
         engine::Transform* slot = ref.get();
@@ -147,6 +154,7 @@ void TargetPointManager::OccupyPoint(engine::Transform* point,
     SlotKey key = point->gameObject().handle();
     pointOccupancy[key] = true;
     occupiedObjects[key] = occupyingObject;
+    reservedFor.erase(key);
     if (!occupyingObject) return;
     if (MovingObject* unit = UnitOf(*occupyingObject)) {
         if (std::find(memesObj.begin(), memesObj.end(), unit->nameMemeRebith) == memesObj.end())
@@ -157,9 +165,17 @@ void TargetPointManager::OccupyPoint(engine::Transform* point,
     if (isPlayerHouse() && !restoring_) SaveMemeObjects();
 }
 
+void TargetPointManager::ReservePoint(engine::Transform* point, engine::GameObject* forObject) {
+    if (!IsActiveSlot(point) || IsOccupied(point)) return;
+    SlotKey key = point->gameObject().handle();
+    pointOccupancy[key] = true;
+    reservedFor[key] = forObject;
+}
+
 void TargetPointManager::ReleasePoint(engine::Transform* point) {
     if (!point) return;
     SlotKey key = point->gameObject().handle();
+    reservedFor.erase(key);
     auto it = pointOccupancy.find(key);
     if (it == pointOccupancy.end()) return;
     if (engine::GameObject* occupant = occupiedObjects[key].get()) {

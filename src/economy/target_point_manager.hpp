@@ -58,6 +58,7 @@ class TargetPointManager : public engine::Behaviour {
     std::vector<engine::Ref<engine::Transform>> activePoints;
     std::map<SlotKey, bool> pointOccupancy;
     std::map<SlotKey, engine::Ref<engine::GameObject>> occupiedObjects;
+    std::map<SlotKey, engine::Ref<engine::GameObject>> reservedFor;
     std::vector<engine::Ref<engine::GameObject>> objectsMeme;
     std::vector<std::string> memesObj;
     int numSlot = 0;
@@ -110,6 +111,9 @@ class TargetPointManager : public engine::Behaviour {
     // slot; a full rival house evicts the meme on its first slot. Null when there is none.
     engine::Transform* GetFreePoint(MovingObject* requestingObject);
     void OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject);
+    // Holds a free active slot for a unit on its way (a stolen meme carried home): no one else
+    // gets it, GetFreePoint hands it to that unit, and ReleasePoint gives it up.
+    void ReservePoint(engine::Transform* point, engine::GameObject* forObject);
     void ReleasePoint(engine::Transform* point);
     bool HasFreePoints(int& freePointsCount) const;
     void BuySlotPointWithAd();

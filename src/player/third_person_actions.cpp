@@ -176,6 +176,7 @@ void ThirdPersonController::ContactStep(Collider& other) {
         // Only the player's own house ends the carry; the house's trigger seats the meme itself.
         if (house && house->numHousePerson == numPerson) {
             isSteal = false;
+            _reservedSeat = nullptr;
             SetAnimatorBool(_animIDDrag, false);
             MoveSpeed = kBaseMoveSpeed;
         }
@@ -283,6 +284,8 @@ void ThirdPersonController::ButtonMemeSell() {
     // A road meme that took the buttons while Sell was still showing is not for sale: paying
     // for it would leave it walking and the money in the wallet.
     if (meme->tag() != MovingObject::kTagSeated) return;
+    // Only his own: a rival's meme that took the buttons is never sold by the player.
+    if (meme->numPersonMeme != numPerson) return;
     ManagerUI* wallet = _ManagerUI.get();
     if (!wallet) return;
     double before = wallet->currentMoney;
@@ -308,12 +311,14 @@ void ThirdPersonController::StealMeme() {
         return;
     }
     TargetPointManager* base = _TargetPointManager.get();
-    int freePoints = 0;
-    // Asked, not reserved: the slot is taken when the meme is seated at home.
-    if (!base || !base->HasFreePoints(freePoints)) {
+    // Reserved now, so the meme still has a seat when it arrives, whatever was bought meanwhile.
+    Transform* seat = base ? base->GetFreePoint(nullptr) : nullptr;
+    if (!seat) {
         Refuse(Refusal::NoFreeSlot);
         return;
     }
+    base->ReservePoint(seat, &meme->gameObject());
+    _reservedSeat = seat;
     memeSteal = nullptr;
     isSteal = true;
     SetAnimatorBool(_animIDDrag, true);

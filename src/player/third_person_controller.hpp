@@ -243,6 +243,8 @@ class ThirdPersonController : public engine::Behaviour {
     engine::GameObject* ItemAt(int num);
 
     engine::RoutineHandle _knockbackRoutine;
+    // The home slot held for the meme being carried.
+    engine::Ref<engine::Transform> _reservedSeat;
     float _speed = 0.0f;
     float _animationBlend = 0.0f;
     // Kept when the stick is released, so the character slows along its last heading.

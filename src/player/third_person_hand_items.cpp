@@ -23,6 +23,8 @@ engine::Routine ThirdPersonController::ResetAttackAfterDelay() {
     co_await engine::WaitSeconds{attackCooldown};
     _attackCooldownRoutine = {};
     isAttacking = false;
+    // The swing is over by now, even if its animation never reached its end.
+    BatAttackColliderOFF();
 }
 
 void ThirdPersonController::BatAttackColliderON() {
@@ -42,6 +44,8 @@ void ThirdPersonController::BatAttackColliderOFF() {
 }
 
 void ThirdPersonController::SetHandSword(int numSword, int isTypeItem) {
+    // The bat being put down may be mid-swing.
+    BatAttackColliderOFF();
     RestoreBaseValues();
     numTypeItem = isTypeItem;
     for (const auto& item : objItems)
@@ -59,6 +63,7 @@ void ThirdPersonController::TakeHandSword(int num) {
 }
 
 void ThirdPersonController::ClearHandSword(int num) {
+    BatAttackColliderOFF();
     if (engine::GameObject* item = ItemAt(num)) item->SetActive(false);
     RestoreBaseValues();
 }

@@ -2,6 +2,7 @@
 // walking, jumping and gravity, the ground probe, knockback, the trip home and the sign.
 #include <cmath>
 
+#include "economy/target_point_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/mathf.hpp"
@@ -188,6 +189,8 @@ void ThirdPersonController::StartKnockback(Vec3 direction, float force, float du
 engine::Routine ThirdPersonController::KnockbackRoutine(Vec3 direction, float force,
                                                         float duration) {
     isKnockbackActive = true;
+    // A fall cuts the swing short, before its animation could switch the bat off.
+    BatAttackColliderOFF();
     SetAnimatorBool(_animIDDrag, false);
     SetAnimatorBool(_animIDFall, true);
     float elapsed = 0.0f;
@@ -214,6 +217,11 @@ void ThirdPersonController::BackHouse() {
 
 void ThirdPersonController::ReturnCarriedMeme() {
     if (!isSteal || !memeSteal) return;
+    // The seat kept at home goes, unless the meme already sits on it.
+    TargetPointManager* base = _TargetPointManager.get();
+    if (Transform* seat = _reservedSeat.get(); base && seat && !base->OccupantOf(seat))
+        base->ReleasePoint(seat);
+    _reservedSeat = nullptr;
     if (auto* meme = memeSteal->GetComponent<MovingObject>()) meme->BackObjectPoint();
     memeSteal = nullptr;
     isSteal = false;

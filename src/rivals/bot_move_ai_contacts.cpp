@@ -129,6 +129,8 @@ void BotMoveAI::Grab(engine::GameObject& memeObject) {
 
 engine::Routine BotMoveAI::KnockbackRoutine(Vec3 direction, float force, float duration) {
     isKnockbackActive = true;
+    // A fall cuts a swing short, before its animation could switch the weapon off.
+    BatAttackColliderOFF();
     if (engine::NavMeshAgent* nav = agent.get(); nav && nav->isOnNavMesh()) nav->Stop();
     SetTrigger(_animIDFall);
     SetBool(_animIDDrag, false);

@@ -131,6 +131,34 @@ TEST_F(Items, TheSwingTurnsTheBatsVolumeOnOnlyBetweenItsEventsAndHitsTheRivalOnc
     EXPECT_EQ(rivalBody.hits, 1);
 }
 
+TEST_F(Items, AnInterruptedSwingLeavesTheBatsVolumeOff) {
+    enum class Cut { KnockedDown, PutAway, AnimationStopped };
+    for (Cut cut : {Cut::KnockedDown, Cut::PutAway, Cut::AnimationStopped}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        animator.SetEnabled(true);
+        tpc.SetHandSword(0, 0);
+        Seconds(tpc.attackCooldown + 0.1);
+        tpc.ButtonAttack();
+        Seconds(actions::kBatOnAt + 0.05);
+        ASSERT_TRUE(batVolume.enabled());
+        switch (cut) {
+            case Cut::KnockedDown: tpc.StartKnockback({}, 0, 0.5f); break;
+            case Cut::PutAway: tpc.ClearHandSword(0); break;
+            // Its off event never comes; the swing still ends with the cool-down.
+            case Cut::AnimationStopped: animator.SetEnabled(false); break;
+        }
+        if (cut == Cut::AnimationStopped) {
+            EXPECT_TRUE(batVolume.enabled());
+            Seconds(tpc.attackCooldown);
+        } else {
+            Frames(1);
+        }
+        EXPECT_FALSE(batVolume.enabled());
+        EXPECT_FALSE(vfxBat.activeSelf());
+        Seconds(4);
+    }
+}
+
 TEST_F(Items, TheCoolDownRefusesSwingsForItsTimeFromTheStartOfTheSwing) {
     tpc.SetHandSword(0, 0);
     Frames(1);

@@ -245,6 +245,20 @@ TEST_F(Offers, ASellWhileKnockedBackDoesNothing) {
     EXPECT_TRUE(Shown(sell));
 }
 
+TEST_F(Offers, SellRefusesARivalsSeatedMemeEvenWhenItHoldsTheButtons) {
+    game::MovingObject& own = Seat(base, 0);
+    game::MovingObject& theirs = Seat(rival, 0);
+    StandBy(own);
+    Frames(2);
+    ASSERT_TRUE(Shown(sell));
+    // The target moved to the rival's meme while Sell still shows.
+    tpc.objMeme = theirs;
+    tpc.ButtonMemeSell();
+    EXPECT_FALSE(theirs.destroyed());
+    EXPECT_EQ(rival->OccupantOf(rival.slot(0)), &theirs.gameObject());
+    EXPECT_DOUBLE_EQ(wallet.currentMoney, 100);
+}
+
 TEST_F(Offers, ASeatedMemeIsOfferedOnlyWhenNothingIsTargetedAndTheCharacterIsFree) {
     game::MovingObject& first = Seat(base, 0);
     game::MovingObject& second = Seat(base, 1);

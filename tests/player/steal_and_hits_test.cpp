@@ -52,9 +52,14 @@ TEST_F(Steals, AStolenMemeIsCarriedPastARivalHouseAndSeatedAtHome) {
     EXPECT_EQ(unit.transform().localPosition(), (Vec3{0, 0.5f, 0.6f}));
     EXPECT_EQ(unit.transform().localRotation(), Quat::Identity());
     EXPECT_FALSE(Shown(steal));
-    // Nothing is reserved at home; the slot at the rival's stays held until the meme is seated.
-    EXPECT_EQ(FreeSlots(), 5);
+    // A seat at home is held for it, and the slot at the rival's until the meme is seated.
+    EXPECT_EQ(FreeSlots(), 4);
+    EXPECT_TRUE(base->IsOccupied(base.slot(0)));
+    EXPECT_FALSE(base->OccupantOf(base.slot(0)));
     EXPECT_TRUE(rival->IsOccupied(rivalSlot));
+    // Filling the base meanwhile leaves that seat to it.
+    for (size_t i = 1; i < 5; ++i) Seat(base, i);
+    EXPECT_EQ(FreeSlots(), 0);
 
     // Held by the character, the meme is part of it and has left its trigger; while carrying,
     // the rival's next meme is not offered.
@@ -170,6 +175,8 @@ TEST_F(Steals, AHitWhileCarryingPutsTheMemeBackOnItsOwnSlotAndEndsTheCarry) {
     EXPECT_EQ(unit.transform().parent(), rival.slot(0));
     EXPECT_EQ(unit.transform().position(), rival.slot(0)->position());
     EXPECT_EQ(rival->OccupantOf(rival.slot(0)), &unit.gameObject());
+    // The seat held at home is free again.
+    EXPECT_EQ(FreeSlots(), 5);
 }
 
 TEST_F(Steals, EnteringTheOwnHouseWithoutCarryingChangesNothing) {
