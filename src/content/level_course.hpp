@@ -18,6 +18,8 @@ inline constexpr const char* kFinishName = "Finish";
 inline constexpr const char* kDeadZoneName = "DeadZone";
 inline constexpr const char* kGameOverName = "GameOver";
 inline constexpr const char* kRestartButtonName = "RestartButton";
+inline constexpr const char* kTryAgainButtonName = "TryAgainButton";
+inline constexpr const char* kFlagName = "Flag";
 
 void BuildCourseLevel1(engine::World& world);
 void BuildCourseLevel2(engine::World& world);

@@ -36,7 +36,7 @@ void Shuttles(Course& c) {
     a.maxZ = {0, 0, 11};
     a.timer = 1.0f;
     a.speed = 2.5f;
-    Slab(c, "Island1", {0, kLow, 16}, {6, 0.5f, 6}, kStill);
+    SafeSlab(c, "Island1", {0, kLow, 16}, {6, 0.5f, 6}, kStill);
 
     GameObject& side = CarrierSlab(c, "PlatformMove", {-3, kLow, 22}, kPad, kShuttle);
     auto& m = side.AddComponent<game::PlatformMove>();
@@ -44,7 +44,7 @@ void Shuttles(Course& c) {
     m.maxX = {3, 0, 0};
     m.timer = 0.8f;
     m.speed = 2;
-    Slab(c, "Island2", {0, kLow, 27}, {6, 0.5f, 4}, kStill);
+    SafeSlab(c, "Island2", {0, kLow, 27}, {6, 0.5f, 4}, kStill);
 }
 
 void Tilters(Course& c) {
@@ -63,7 +63,7 @@ void Tilters(Course& c) {
     x.timer = 1.0f;
     x.speed = 10;
     x.isCheckBack = true;
-    Slab(c, "Island3", {0, kLow, 44}, {6, 0.5f, 4}, kStill);
+    SafeSlab(c, "Island3", {0, kLow, 44}, {6, 0.5f, 4}, kStill);
 }
 
 void LiftAndSpinner(Course& c) {
@@ -73,7 +73,7 @@ void LiftAndSpinner(Course& c) {
     v.maxY = {0, kHigh, 0};
     v.timer = 1.5f;
     v.speed = 1.5f;
-    Slab(c, "Island4", {0, kHigh, 54}, {6, 0.5f, 4}, kStill);
+    SafeSlab(c, "Island4", {0, kHigh, 54}, {6, 0.5f, 4}, kStill);
 
     GameObject& spinner = CarrierSlab(c, "BalancerAll", {0, kHigh, 60.5f}, {8, 0.5f, 3}, kSpin);
     spinner.AddComponent<game::BalancerAll>().py = 0.6f;

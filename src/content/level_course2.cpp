@@ -38,7 +38,7 @@ void RotatingGap(Course& c) {
         p.transform().SetParent(&row.transform());
         gap.platform.push_back(&p);
     }
-    Slab(c, "Island1", {0, kTop, 31}, {6, 0.5f, 5}, kStill);
+    SafeSlab(c, "Island1", {0, kTop, 31}, {6, 0.5f, 5}, kStill);
 }
 
 void DropAways(Course& c) {
@@ -53,12 +53,12 @@ void DropAways(Course& c) {
         drop.objCol = body.GetComponent<engine::BoxCollider>();
         drop.objMesh = body.GetComponent<engine::MeshRenderer>();
     }
-    Slab(c, "Island2", {0, kTop, 51}, {6, 0.5f, 5}, kStill);
+    SafeSlab(c, "Island2", {0, kTop, 51}, {6, 0.5f, 5}, kStill);
 }
 
 // It circles the last island at the player's height; touching it ends the run.
 void Shark(Course& c) {
-    Slab(c, "SharkIsland", {0, kTop, 63}, {12, 0.5f, 16}, kStill);
+    SafeSlab(c, "SharkIsland", {0, kTop, 63}, {12, 0.5f, 16}, kStill);
     const Vec3 points[game::TriggerShark::kPointCount] = {{-4, 5.8f, 58}, {0, 5.8f, 56.5f},
                                                           {4, 5.8f, 58},  {4, 5.8f, 67},
                                                           {0, 5.8f, 69},  {-4, 5.8f, 67}};

@@ -8,6 +8,7 @@
 #include "content/level_course.hpp"
 #include "course/dead_zone.hpp"
 #include "course/player_trigger.hpp"
+#include "course/run_restart.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preference_store.hpp"
@@ -24,6 +25,7 @@
 #include "flow/camera_wh.hpp"
 #include "flow/change_person.hpp"
 #include "flow/change_screen.hpp"
+#include "flow/first_run_hints.hpp"
 #include "flow/option_manager.hpp"
 #include "flow/preference_keys.hpp"
 #include "player/third_person_controller.hpp"
@@ -75,6 +77,39 @@ engine::Button& PanelButton(World& world, engine::Transform& card, const char* n
     return b;
 }
 
+// The goal and the jump, told at the start of every run, under the game-over panel.
+void CourseHints(Course& c) {
+    World& world = c.world;
+    engine::Transform& layer =
+        UiStretch(world, "Hints", c.hud.canvas->transform(), {0, 0}, {1, 1}).transform();
+    auto& hints = layer.gameObject().AddComponent<game::FirstRunHints>();
+    // Told on every run, not once.
+    hints.remember = false;
+    engine::Image& box = UiPanel(world, "HintBox", layer, {.size = {560, 130}},
+                                 {0.08f, 0.1f, 0.18f, 0.9f});
+    box.raycastTarget = false;
+    auto& inset = UiStretch(world, "Inset", box.transform(), {0, 0}, {1, 1}, 14);
+    hints.text = &UiText(world, inset.transform(), "", 34, TextAnchor::MiddleCenter,
+                         Color::White());
+    hints.box = box.gameObject().GetComponent<engine::RectTransform>();
+    hints.blockers = c.hud.panels;
+    engine::Ref<engine::Transform> player(&c.player.object->transform());
+    engine::Ref<game::ThirdPersonController> body(c.player.controller);
+    Vec3 start = c.start->position();
+    GameObject* jump = world.Find(kJumpButtonName);
+    hints.hints = {
+        {.text = "Reach the flag!",
+         .done = [player, start] {
+             return !player || Vec3::Distance(player->position(), start) > 8;
+         }},
+        {.text = "Tap JUMP (or press Space) to jump from platform to platform.",
+         .done = [body] { return !body || body->verticalVelocity() > 1; },
+         .element = jump ? engine::Ref<engine::RectTransform>(
+                               jump->GetComponent<engine::RectTransform>())
+                         : engine::Ref<engine::RectTransform>()},
+    };
+}
+
 // The panel waits hidden; a dead zone opens it and then shows its buttons.
 void GameOverPanel(Course& c) {
     World& world = c.world;
@@ -82,7 +117,7 @@ void GameOverPanel(Course& c) {
         UiPanel(world, kGameOverName, c.hud.canvas->transform(), {}, {0, 0, 0, 0.6f});
     dim.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     engine::Image& card =
-        UiPanel(world, "Card", dim.transform(), {.size = {600, 540}}, {0.1f, 0.12f, 0.2f, 0.96f});
+        UiPanel(world, "Card", dim.transform(), {.size = {600, 620}}, {0.1f, 0.12f, 0.2f, 0.96f});
     auto& title = UiRect(world, "Title", card.transform(),
                          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -40},
                           .size = {560, 120}});
@@ -90,8 +125,20 @@ void GameOverPanel(Course& c) {
            {1, 0.4f, 0.35f, 1});
     GameObject& options = world.CreateObject("CourseOptions");
     engine::Ref<game::OptionManager> loader(&options.AddComponent<game::OptionManager>());
+    auto& again = options.AddComponent<game::RunRestart>();
+    again.Player = c.player.controller;
+    again.panelGameOver = &dim.gameObject();
+    again.btnTab = c.hud.pause ? &c.hud.pause->gameObject() : nullptr;
+    again.lastPoint = c.start->position();
+    c.runRestart = &again;
+    engine::Ref<game::RunRestart> restart(&again);
+    again.btnContinue = &PanelButton(world, card.transform(), kTryAgainButtonName, 70,
+                                     {0.95f, 0.6f, 0.2f, 1}, "TRY AGAIN", [restart] {
+                                         if (auto* r = restart.get()) r->ContinueFromLast();
+                                     })
+                             .gameObject();
     int scene = c.scene;
-    c.restart = &PanelButton(world, card.transform(), kRestartButtonName, 10,
+    c.restart = &PanelButton(world, card.transform(), kRestartButtonName, -60,
                              {0.25f, 0.75f, 0.35f, 1}, "RESTART", [loader, scene] {
                                  auto* l = loader.get();
                                  if (!l) return;
@@ -99,7 +146,7 @@ void GameOverPanel(Course& c) {
                                  l->LevelChange(scene);
                              })
                      .gameObject();
-    c.leave = &PanelButton(world, card.transform(), "MenuButton", -140, {0.3f, 0.5f, 0.95f, 1},
+    c.leave = &PanelButton(world, card.transform(), "MenuButton", -190, {0.3f, 0.5f, 0.95f, 1},
                            "MEME ROAD", [loader] {
                                if (auto* l = loader.get()) l->LevelChange(kCourseExitScene);
                            })
@@ -141,6 +188,7 @@ game::DeadZone& ArmDeadZone(Course& c, GameObject& go) {
     zone.panelGameOver = c.gameOver;
     zone.btn1 = c.restart;
     zone.btn2 = c.leave;
+    if (c.runRestart) c.runRestart->zones.emplace_back(&zone);
     // It hides whichever figure is shown when the run ends.
     if (game::ChangePerson* person = c.menus.person) {
         engine::Ref<game::DeadZone> watch(&zone);
@@ -169,6 +217,7 @@ Course BeginCourse(World& world, int scene, Vec3 start, Vec3 deadCentre, Vec2 de
     auto& screen = c.camera->AddComponent<game::ChangeScreen>();
     screen.CameraWH = c.camera->GetComponent<game::CameraWH>();
     screen.CanvasScaler = c.hud.scaler;
+    CourseHints(c);
     GameOverPanel(c);
     DeadZoneUnder(c, deadCentre, deadHalfSize);
     return c;
@@ -196,8 +245,21 @@ GameObject& CarrierSlab(Course& c, const char* name, Vec3 position, Vec3 size, C
     return slab;
 }
 
+GameObject& SafeSlab(Course& c, const char* name, Vec3 position, Vec3 size, Color color) {
+    GameObject& slab = Slab(c, name, position, size, color);
+    auto& mark = TopTrigger(c, slab, size, 2.0f).AddComponent<game::CourseCheckpoint>();
+    mark.keeper = c.runRestart;
+    mark.point = position + Vec3{0, size.y / 2, 0};
+    return slab;
+}
+
 GameObject& FinishPad(Course& c, Vec3 position, int next) {
     GameObject& pad = Slab(c, kFinishName, position, {6, 0.5f, 6}, kFinish);
+    // The flag the run is for.
+    Shape(c.world, "FlagPole", engine::PrimitiveMesh::Box, &pad.transform(), {1.8f, 1.85f, 1.8f},
+          {0.15f, 3.2f, 0.15f}, Color::White());
+    Shape(c.world, kFlagName, engine::PrimitiveMesh::Box, &pad.transform(), {2.55f, 3.0f, 1.8f},
+          {1.4f, 0.9f, 0.06f}, {0.95f, 0.2f, 0.2f, 1});
     TopTrigger(c, pad, {6, 0.5f, 6}, 2.0f).AddComponent<CourseFinish>().next = next;
     Pivot(c.world, "FinishTitle", nullptr, position + Vec3{0, 3, 0})
         .AddComponent<engine::TextMesh>("FINISH", Color::White(), 0.9f);

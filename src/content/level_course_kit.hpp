@@ -20,6 +20,7 @@ class World;
 
 namespace game {
 class DeadZone;
+class RunRestart;
 }
 
 namespace content {
@@ -41,6 +42,8 @@ struct Course {
     engine::GameObject* leave = nullptr;
     engine::ParticleSystem* deadParticle = nullptr;
     game::DeadZone* deadZone = nullptr;
+    // Brings a fallen player back on the last safe platform it reached.
+    game::RunRestart* runRestart = nullptr;
 };
 
 // Camera, audio, the player standing at `start`, HUD, pause menu and the dead zone, which
@@ -62,11 +65,15 @@ engine::GameObject& Slab(Course& course, const char* name, engine::Vec3 position
 engine::GameObject& TopTrigger(Course& course, engine::GameObject& slab, engine::Vec3 size,
                                float height = 1.0f);
 
+// A slab that stays put: landing on it makes it the point a fallen run starts again from.
+engine::GameObject& SafeSlab(Course& course, const char* name, engine::Vec3 position,
+                             engine::Vec3 size, engine::Color color);
+
 // A slab whose top carries the player along.
 engine::GameObject& CarrierSlab(Course& course, const char* name, engine::Vec3 position,
                                 engine::Vec3 size, engine::Color color);
 
-// The finish pad: the player stepping on it loads scene `next`.
+// The finish pad with its flag: the player stepping on it loads scene `next`.
 engine::GameObject& FinishPad(Course& course, engine::Vec3 position, int next);
 
 // Loads its scene once when the player enters.

@@ -22,10 +22,15 @@ constexpr float kWorldFrame = 110;
 }  // namespace
 
 uint32_t FirstRunHints::SeenBits() const {
+    if (!remember) return sessionSeen_;
     return static_cast<uint32_t>(world().Service<engine::PreferenceStore>().GetInt(kSeenKey));
 }
 
 void FirstRunHints::SaveSeen(uint32_t bits) {
+    if (!remember) {
+        sessionSeen_ = bits;
+        return;
+    }
     world().Service<engine::PreferenceStore>().SetInt(kSeenKey, static_cast<int>(bits));
 }
 

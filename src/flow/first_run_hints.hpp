@@ -40,6 +40,8 @@ class FirstRunHints : public engine::Behaviour {
     // Real seconds between one hint going and the next one coming.
     static constexpr double kGapSeconds = 1.5;
 
+    // Off: what was seen is forgotten when the scene goes, so the hints come on every visit.
+    bool remember = true;
     // In order; at most 31.
     std::vector<Hint> hints;
     // The text box (its text inside), and the frame drawn round the target; both on a screen
@@ -74,6 +76,7 @@ class FirstRunHints : public engine::Behaviour {
     int current_ = -1;
     double shownAt_ = 0;
     double goneAt_ = -1e9;
+    uint32_t sessionSeen_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "content/level_main.hpp"
 #include "course/dead_zone.hpp"
 #include "course/invisible_platform.hpp"
+#include "flow/first_run_hints.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/physics/collider.hpp"
 #include "level_fixture.hpp"
@@ -145,4 +146,66 @@ TEST(CourseScenes, ReachingTheFinishLoadsTheNextScene) {
         EXPECT_EQ(g.world.activeScene(), l.next);
         EXPECT_EQ(g.Problems(), "");
     }
+}
+
+TEST(CourseScenes, TryAgainStartsFromTheLastSafePlatformReached) {
+    struct Case {
+        int scene;
+        const char* reached;  // nullptr: none yet, the start pad
+    };
+    for (const Case& k : {Case{content::kCourseScene1, "Island2"},
+                          Case{content::kCourseScene2, "Island1"},
+                          Case{content::kCourseScene1, nullptr}}) {
+        SCOPED_TRACE(k.reached ? k.reached : "start");
+        level::Game g(k.scene);
+        g.Seconds(0.5);
+        engine::Vec3 expected = g.Named("StartPoint").transform().position();
+        if (k.reached) {
+            Drop(g, k.reached, {0, 0.5f, 0});
+            g.Seconds(0.5);
+            expected = g.Named(k.reached).transform().position() + engine::Vec3{0, 0.25f, 0};
+        }
+        // Falls in twice: the second run starts there as well.
+        for (int fall = 0; fall < 2; ++fall) {
+            SCOPED_TRACE(fall);
+            Drop(g, content::kDeadZoneName, {0, -1, 0});
+            g.Seconds(3);
+            ASSERT_TRUE(Zone(g).isDead);
+            ASSERT_TRUE(g.Named(content::kTryAgainButtonName).activeSelf());
+            g.Touch(content::kTryAgainButtonName);
+            g.Seconds(1);
+            auto& player = g.Named("Player");
+            EXPECT_EQ(g.world.activeScene(), k.scene);
+            EXPECT_FALSE(Zone(g).isDead);
+            EXPECT_FALSE(Zone(g).panelGameOver.get()->activeSelf());
+            EXPECT_EQ(player.tag, "Player");
+            EXPECT_TRUE(player.GetComponent<game::ThirdPersonController>()->enabled());
+            EXPECT_TRUE(Zone(g).playerSkin.get()->activeSelf());
+            EXPECT_TRUE(Zone(g).btnTab.get()->activeSelf());
+            // Standing on it, not falling through.
+            EXPECT_LT(engine::Vec3::Distance(player.transform().position(), expected), 0.3f);
+        }
+        EXPECT_EQ(g.Problems(), "");
+    }
+}
+
+TEST(CourseScenes, TheGoalAndTheJumpAreToldAtTheStartOfEveryRun) {
+    level::Game g(content::kCourseScene1);
+    g.Seconds(0.5);
+    auto& hints = *g.Named("Hints").GetComponent<game::FirstRunHints>();
+    ASSERT_EQ(hints.current(), 0);
+    EXPECT_EQ(hints.text->text, "Reach the flag!");
+    // Walking off the start pad is enough; then the jump.
+    Drop(g, "Island1", {0, 0.5f, 0});
+    g.Seconds(game::FirstRunHints::kGapSeconds + 0.5);
+    ASSERT_EQ(hints.current(), 1);
+    g.world.Service<engine::Input>().SetJumpAction(true);
+    g.Seconds(0.3);
+    g.world.Service<engine::Input>().SetJumpAction(false);
+    EXPECT_EQ(hints.current(), -1);
+
+    // The next visit tells them again.
+    level::Game again(content::kCourseScene1);
+    again.Seconds(0.5);
+    EXPECT_EQ(again.Named("Hints").GetComponent<game::FirstRunHints>()->current(), 0);
 }
