@@ -90,31 +90,54 @@ std::vector<Note> Notes(std::initializer_list<float> hertz, float seconds, float
     return out;
 }
 
-engine::AudioClipPtr Clip(const char* name, std::vector<float> samples) {
-    return std::make_shared<engine::AudioClip>(name, std::move(samples));
+// Lengths without the samples, so that a headless run never synthesises a sound.
+size_t Length(const std::vector<Note>& notes) {
+    size_t n = 0;
+    for (const Note& note : notes) n += static_cast<size_t>(note.seconds * kRate);
+    return n;
+}
+
+// Synthesised when first heard: loading the level makes none of them.
+engine::AudioClipPtr MelodyClip(const char* name, std::vector<Note> notes, Wave wave, float decay) {
+    size_t count = Length(notes);
+    return std::make_shared<engine::AudioClip>(
+        name, count,
+        [notes = std::move(notes), wave, decay] { return Melody(notes, wave, decay); });
+}
+engine::AudioClipPtr ThudClip(const char* name, float seconds) {
+    return std::make_shared<engine::AudioClip>(name, static_cast<size_t>(seconds * kRate),
+                                               [seconds] { return Thud(seconds); });
+}
+engine::AudioClipPtr LoopClip(const char* name, std::vector<Note> tune, std::vector<Note> bass,
+                              Wave wave) {
+    size_t count = std::max(Length(tune), Length(bass));
+    return std::make_shared<engine::AudioClip>(
+        name, count,
+        [tune = std::move(tune), bass = std::move(bass), wave] { return Loop(tune, bass, wave); });
 }
 
 }  // namespace
 
 Sounds::Sounds(engine::World&)
-    : buy(Clip("Buy", Melody({{520, 520, 0.07f}, {780, 1040, 0.12f}}, Wave::Square, 8))),
-      coin(Clip("Coin",
-                Melody({{988, 988, 0.07f, 0.4f}, {1319, 1319, 0.2f, 0.4f}}, Wave::Square, 9))),
-      jump(Clip("Jump", Melody({{300, 700, 0.16f, 0.4f}}, Wave::Triangle, 6))),
-      hit(Clip("Hit", Thud(0.25f))),
-      slap(Clip("Slap", Melody({{900, 250, 0.14f, 0.35f}}, Wave::Triangle, 12))),
-      click(Clip("Click", Melody({{1500, 1200, 0.03f, 0.3f}}, Wave::Sine, 30))),
-      win(Clip("Win", Melody(Notes({523, 659, 784, 1047}, 0.12f, 0.45f), Wave::Square, 2))),
+    : buy(MelodyClip("Buy", {{520, 520, 0.07f}, {780, 1040, 0.12f}}, Wave::Square, 8)),
+      coin(
+          MelodyClip("Coin", {{988, 988, 0.07f, 0.4f}, {1319, 1319, 0.2f, 0.4f}}, Wave::Square, 9)),
+      jump(MelodyClip("Jump", {{300, 700, 0.16f, 0.4f}}, Wave::Triangle, 6)),
+      hit(ThudClip("Hit", 0.25f)),
+      slap(MelodyClip("Slap", {{900, 250, 0.14f, 0.35f}}, Wave::Triangle, 12)),
+      click(MelodyClip("Click", {{1500, 1200, 0.03f, 0.3f}}, Wave::Sine, 30)),
+      win(MelodyClip("Win", Notes({523, 659, 784, 1047}, 0.12f, 0.45f), Wave::Square, 2)),
       // Eight bars of four beats at 120 beats a minute: 16 s, C-Am-F-G.
-      music(Clip("Music", Loop(Notes({523, 659, 784, 659, 440, 523, 659, 523, 349, 440, 523, 440,
-                                      392, 494, 587, 494},
-                                     1.0f, 0.25f),
-                               Notes({131, 110, 87, 98}, 4.0f, 0.35f), Wave::Triangle))),
-      festival(Clip("Festival", Loop(Notes({784, 988, 1175, 988, 784, 988, 1319, 1175, 659, 784,
-                                            988, 784, 587, 740, 880, 740},
-                                           0.5f, 0.22f),
-                                     Notes({196, 196, 165, 165, 131, 131, 147, 147}, 1.0f, 0.35f),
-                                     Wave::Square))) {}
+      music(LoopClip(
+          "Music",
+          Notes({523, 659, 784, 659, 440, 523, 659, 523, 349, 440, 523, 440, 392, 494, 587, 494},
+                1.0f, 0.25f),
+          Notes({131, 110, 87, 98}, 4.0f, 0.35f), Wave::Triangle)),
+      festival(LoopClip(
+          "Festival",
+          Notes({784, 988, 1175, 988, 784, 988, 1319, 1175, 659, 784, 988, 784, 587, 740, 880, 740},
+                0.5f, 0.22f),
+          Notes({196, 196, 165, 165, 131, 131, 147, 147}, 1.0f, 0.35f), Wave::Square)) {}
 
 const Sounds& GameSounds(engine::World& world) {
     return world.Service<Sounds>();

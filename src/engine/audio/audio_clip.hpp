@@ -2,7 +2,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,11 +12,14 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     static constexpr int kFrequency = 44100;
 
     AudioClip(std::string name, std::vector<float> samples);
     AudioClip(std::string name, std::vector<int16_t> samples);
+    // Made by `synthesise` (which must give `sampleCount` samples) the first time a sample is
+    // read, on whichever thread that is: a headless run, which only counts, never pays for it.
+    AudioClip(std::string name, size_t sampleCount, std::function<std::vector<float>()> synthesise);
 
     std::string name;
 
@@ -25,8 +30,14 @@ public:
     // Seconds.
     float length() const { return static_cast<float>(sampleCount()) / kFrequency; }
 
-private:
-    std::variant<std::vector<float>, std::vector<int16_t>> samples_;
+  private:
+    void Ready() const;
+
+    mutable std::variant<std::vector<float>, std::vector<int16_t>> samples_;
+    mutable std::function<std::vector<float>()> synthesise_;
+    mutable std::once_flag made_;
+    size_t count_ = 0;
+    bool lazy_ = false;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

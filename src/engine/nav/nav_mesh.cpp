@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/nav/nav_mesh_agent.hpp"
+#include "engine/nav/nav_mesh_cache.hpp"
 #include "engine/nav/nav_mesh_gate.hpp"
 #include "engine/nav/nav_mesh_source.hpp"
 #include "engine/nav/nav_runtime.hpp"
@@ -25,6 +26,7 @@ struct NavBakeJob {
     std::atomic<bool> done{false};
     NavTileSet tiles;
     std::string error;
+    uint64_t key = 0;  // of the cache entry it fills
 };
 
 namespace {
@@ -57,17 +59,51 @@ bool NavMesh::Bake() { return Bake(CollectNavMeshSources(world_)); }
 
 bool NavMesh::Bake(const NavMeshBuildInput& input) {
     CancelBake();
+    uint64_t key = NavBakeKey(input, settings);
+    if (InstallCached(key)) return true;
     std::atomic<float> progress{0.0f};
     std::string error;
     NavTileSet tiles = BakeNavMeshTiles(input, settings, {&progress, nullptr}, error);
+    SaveCache(key, tiles);
     return Install(std::move(tiles), error);
+}
+
+std::string NavMesh::CachePath() const {
+    if (world_.dataDir().empty()) return {};
+    return world_.dataDir() + "/" + kNavCacheFile;
+}
+
+bool NavMesh::InstallCached(uint64_t key) {
+    std::string path = CachePath();
+    if (path.empty()) return false;
+    NavTileSet tiles = LoadNavTiles(path, key);
+    if (tiles.empty()) return false;
+    // A file that reads well but that Detour refuses is baked again.
+    std::string error;
+    auto runtime = MakeRuntime(std::move(tiles), error);
+    if (!runtime) {
+        world_.log().Info("Navigation mesh cache unusable, baking again: " + error);
+        return false;
+    }
+    Settle(std::move(runtime));
+    return true;
+}
+
+void NavMesh::SaveCache(uint64_t key, const NavTileSet& tiles) {
+    std::string path = CachePath();
+    if (path.empty() || tiles.empty()) return;
+    if (!SaveNavTiles(path, key, tiles))
+        world_.log().Info("Navigation mesh cache not written to " + path + "; it bakes again next start");
 }
 
 void NavMesh::BakeAsync() { BakeAsync(CollectNavMeshSources(world_)); }
 
 void NavMesh::BakeAsync(NavMeshBuildInput input) {
     CancelBake();
+    uint64_t key = NavBakeKey(input, settings);
+    if (InstallCached(key)) return;
     auto job = std::make_shared<NavBakeJob>();
+    job->key = key;
     job->input = std::move(input);
     job->settings = settings;
     job_ = job;
@@ -99,30 +135,40 @@ void NavMesh::BeginFrame() {
     if (!job_ || !job_->done) return;
     if (worker_.joinable()) worker_.join();
     std::shared_ptr<NavBakeJob> job = std::move(job_);
+    SaveCache(job->key, job->tiles);
     Install(std::move(job->tiles), job->error);
 }
 
 void NavMesh::OnSceneUnload() { Clear(); }
 
 bool NavMesh::Install(NavTileSet tiles, const std::string& error) {
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
-    runtime_.reset();
-    progress_ = 1.0f;
     std::string loadError = error;
-    if (!tiles.empty()) {
-        int capacity = kFirstCrowdCapacity;
-        while (capacity < agentCount()) capacity *= 2;
-        runtime_ = NavRuntime::Create(std::move(tiles), capacity, settings.agentRadius, loadError);
-    }
-    for (NavMeshGate* g : gates_) g->polys_.clear();
-    if (!runtime_) {
+    std::unique_ptr<NavRuntime> runtime;
+    if (!tiles.empty()) runtime = MakeRuntime(std::move(tiles), loadError);
+    if (!runtime) {
+        Settle(nullptr);
         world_.log().Error("Navigation mesh bake failed: " + loadError);
         return false;
     }
+    Settle(std::move(runtime));
+    return true;
+}
+
+std::unique_ptr<NavRuntime> NavMesh::MakeRuntime(NavTileSet tiles, std::string& error) const {
+    int capacity = kFirstCrowdCapacity;
+    while (capacity < agentCount()) capacity *= 2;
+    return NavRuntime::Create(std::move(tiles), capacity, settings.agentRadius, error);
+}
+
+void NavMesh::Settle(std::unique_ptr<NavRuntime> runtime) {
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    runtime_ = std::move(runtime);
+    progress_ = 1.0f;
+    for (NavMeshGate* g : gates_) g->polys_.clear();
+    if (!runtime_) return;
     // Before the agents are seated: none of them may stand on a closed doorway.
     for (NavMeshGate* g : gates_) ApplyGate(*g, false, true);
     for (NavMeshAgent* a : agents_) Seat(*a, nullptr, true);
-    return true;
 }
 
 bool NavMesh::SamplePosition(Vec3 point, float maxDistance, NavMeshHit& hit) const {

@@ -64,6 +64,13 @@ private:
     friend class NavMeshGate;
 
     bool Install(NavTileSet tiles, const std::string& error);
+    // The data folder's baked tiles: empty path without a data folder.
+    std::string CachePath() const;
+    bool InstallCached(uint64_t key);
+    std::unique_ptr<NavRuntime> MakeRuntime(NavTileSet tiles, std::string& error) const;
+    // Puts a runtime (or none) in place and seats the agents on it.
+    void Settle(std::unique_ptr<NavRuntime> runtime);
+    void SaveCache(uint64_t key, const NavTileSet& tiles);
     void CancelBake();
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
