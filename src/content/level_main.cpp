@@ -99,6 +99,7 @@ void BuildMainLevel(World& world) {
     AddCop(level);
     AddHints(level);
     AddSaveDialogs(level);
+    AddJuice(level);
     world.EndBuild();
 }
 

@@ -80,5 +80,7 @@ void AddCop(MainLevel& level);
 void AddHints(MainLevel& level);
 // level_saves.cpp: the reset confirmation and the notice that progress is not being kept.
 void AddSaveDialogs(MainLevel& level);
+// level_juice.cpp: the effects of buying, selling, stealing, collecting and being hit.
+void AddJuice(MainLevel& level);
 
 }  // namespace content

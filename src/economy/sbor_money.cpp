@@ -16,11 +16,15 @@ void SborMoney::OnTriggerEnter(engine::Collider& other) {
     // Without a wallet the amount would be lost, so the accumulator keeps it.
     ManagerUI* wallet = _ManagerUI.get();
     if (!wallet) return;
+    double before = wallet->currentMoney;
     wallet->BuyMoneyPlus(income->currentCollectMoney);
+    engine::Vec3 from = income->transform().position();
     income->Collect();
     engine::AudioSource* s = sound.get();
     if (s && s->enabled()) s->PlayOneShot(clip);
     if (engine::ParticleSystem* effect = vfx.get()) effect->Play();
+    auto listeners = onCollected;
+    for (auto& f : listeners) f(wallet->currentMoney - before, from);
 }
 
 }  // namespace game

@@ -193,6 +193,13 @@ void ThirdPersonController::TakeHit(const Collider& weapon, float force) {
     StartKnockback(direction, force, kHitKnockbackSeconds);
     ReturnCarriedMeme();
     PlayOnce(clipHit);
+    Tell(Deed::Hit, transform().position());
+}
+
+void ThirdPersonController::Tell(Deed deed, Vec3 where) {
+    // A copy: a listener may add another.
+    auto listeners = onDeed;
+    for (auto& f : listeners) f(deed, where);
 }
 
 void ThirdPersonController::LeaveStep(Collider& other) {
@@ -269,6 +276,7 @@ void ThirdPersonController::ButtonBuyMeme() {
     double before = wallet->currentMoney;
     wallet->BuyMoneyMinus(meme->numBuy);
     ShowTrade("-" + MoneyText(before - wallet->currentMoney), kSpentColor);
+    Tell(Deed::Bought, meme->transform().position());
     DetachButtons();
     SetShown(objButtonBuyMeme, false);
     objMeme = nullptr;
@@ -291,6 +299,7 @@ void ThirdPersonController::ButtonMemeSell() {
     double before = wallet->currentMoney;
     wallet->BuyMoneyPlus(meme->numSell);
     ShowTrade("+" + MoneyText(wallet->currentMoney - before), kEarnedColor);
+    Tell(Deed::Sold, meme->transform().position());
     // Before the meme goes, so nothing of the buttons goes with it.
     DetachButtons();
     SetShown(objButtonSellMeme, false);
@@ -327,6 +336,7 @@ void ThirdPersonController::StealMeme() {
     meme->PingSteal();
     ShowTrade(kStolenText, kStolenColor);
     PlayOnce(clipSteal);
+    Tell(Deed::Stole, meme->transform().position());
     Transform& carried = meme->transform();
     carried.SetParent(&transform(), true);
     carried.SetLocalPosition(kCarryOffset);

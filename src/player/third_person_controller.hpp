@@ -4,6 +4,7 @@
 // and the bat and the other hand-held items in third_person_hand_items.cpp.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ class ThirdPersonController : public engine::Behaviour {
     engine::Ref<engine::GameObject> txtObjRefusal;
     // Shows what a done trade did, at the button; may be unset.
     engine::Ref<TapPopup> tradePopup;
+    // What the player has just done and where, for effects that change nothing of the game.
+    enum class Deed { Bought, Sold, Stole, Hit };
+    std::vector<std::function<void(Deed, engine::Vec3)>> onDeed;
     // Played when a steal lifts its meme (buying and selling sound through the wallet).
     engine::AudioClipPtr clipSteal;
     // The buttons move to another meme in reach only when it is this much nearer, so two memes
@@ -225,6 +229,7 @@ class ThirdPersonController : public engine::Behaviour {
     void ContactStep(engine::Collider& other);
     void LeaveStep(engine::Collider& other);
     void TakeHit(const engine::Collider& weapon, float force);
+    void Tell(Deed deed, engine::Vec3 where);
     void ChooseOffer();
     void Offer(MovingObject* meme);
     bool Offerable(const MovingObject& meme, bool current) const;

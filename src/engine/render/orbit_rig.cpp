@@ -130,7 +130,7 @@ void OrbitRig::Step(float deltaTime) {
         _distance = mathf::SmoothDamp(_distance, goal, _distanceVelocity, pullOutSmoothTime, deltaTime);
     }
     _smoothing = true;
-    Vec3 position = center + dir * _distance;
+    Vec3 position = center + dir * _distance + shake;
     if (Camera* cam = camera ? camera.get() : Camera::Main(world()))
         cam->transform().SetPositionAndRotation(position, look);
 }

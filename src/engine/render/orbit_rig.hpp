@@ -68,6 +68,8 @@ public:
     Ref<Transform> follow;
     // The point orbited and looked at, above the target's origin (world units).
     Vec3 targetOffset{0, 1.5f, 0};
+    // Added to the camera's position, for effects such as a shake; zero leaves the view alone.
+    Vec3 shake;
     float distance = 6;
     // Yaw in degrees, wrapping.
     OrbitAxis horizontalAxis;

@@ -379,9 +379,14 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
         Vec3 r = right * half, u = up * half;
         Vec3 origin = p->transform().position();
         if (!frustum.IntersectsSphere(origin, p->startSpeed * p->duration + 1)) continue;
+        // Soft blobs: solid at the centre, clear at the corners, so bursts read as light and smoke.
+        Color rim{c.r, c.g, c.b, 0};
+        Vec3 rs = r * 1.6f, us = u * 1.6f;
         for (int i = 0; i < p->count; ++i) {
             Vec3 centre = origin + p->ParticleOffset(i);
-            quad(centre - r - u, centre + r - u, centre + r + u, centre - r + u, c);
+            Vec3 corners[4] = {centre - rs - us, centre + rs - us, centre + rs + us, centre - rs + us};
+            for (int k = 0; k < 4; ++k)
+                v.insert(v.end(), {{centre, c}, {corners[k], rim}, {corners[(k + 1) % 4], rim}});
         }
     }
     if (!v.empty()) {
