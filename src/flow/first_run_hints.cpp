@@ -9,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 
 namespace game {
 namespace {
@@ -64,8 +65,12 @@ bool FirstRunHints::Blocked() const {
     if (world().time().timeScale == 0) return true;
     engine::Transform* root = blockers.get();
     if (!root) return false;
-    for (engine::Transform* child : root->children())
-        if (child->gameObject().activeSelf()) return true;
+    // Panels that take the screen's taps; a passing notice strip does not count.
+    for (engine::Transform* child : root->children()) {
+        const engine::GameObject& go = child->gameObject();
+        const auto* image = go.GetComponent<engine::Image>();
+        if (go.activeSelf() && image && image->raycastTarget) return true;
+    }
     return false;
 }
 

@@ -49,7 +49,8 @@ class FirstRunHints : public engine::Behaviour {
     engine::Ref<engine::RectTransform> box;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::RectTransform> frame;
-    // While any child of this is active (a menu or panel is open) the hints wait hidden.
+    // While a child of this that takes taps is active (a menu or panel is open) the hints wait
+    // hidden.
     engine::Ref<engine::Transform> blockers;
     // The pause menu's switch, kept showing whether any hint is still to come.
     engine::Ref<engine::Toggle> toggle;
