@@ -20,6 +20,7 @@
 #include "engine/render/render_quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "economy/invariants.hpp"
 #include "persistence/save_trace.hpp"
 
 namespace app {
@@ -150,7 +151,10 @@ int RunGame(const Options& o) {
 #else
     world.Service<engine::FileWriter>().SetDeferred(true, true);
 #endif
-    if (o.traceSaves) game::TraceSaves(world);
+    if (o.traceSaves) {
+        game::TraceSaves(world);
+        game::TraceInvariants(world);
+    }
     engine::Display* display = nullptr;
     if (!headless) {
         display = &world.Service<engine::Display>();

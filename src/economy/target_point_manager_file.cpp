@@ -85,6 +85,8 @@ void TargetPointManager::LoadMemeObjects() {
         SeatClone(*found, *slot);
     }
     restoring_ = false;
+    world().log().Info("Player base: " + std::to_string(objectsMeme.size()) + " of " +
+                       std::to_string(wrapper->objects.size() + dropped.size()) + " saved memes restored");
     if (dropped.empty()) return;
     // What the restore left out stays in a copy of the file as it was.
     engine::FileResult kept = engine::KeepCopy(path, read.value);

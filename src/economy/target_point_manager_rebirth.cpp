@@ -196,6 +196,7 @@ void TargetPointManager::Rebirth() {
     if (engine::Slider* slider = sliderCash.get())
         if (const double* req = AtStage(reqCash, rebirthStages)) slider->maxValue = static_cast<float>(*req);
     isRebirth = false;
+    world().log().Info("Rebirth to stage " + std::to_string(rebirthStages));
     ShowMissing("");
     DropRebith();
     SaveMemeObjects();

@@ -157,7 +157,7 @@ void JsonSaveSystem::Load(State& state) {
             for (const std::string& why : dropped)
                 state.world.log().Error("Save file " + state.savePath + ": " + why + "; dropped (" + where + ")");
         }
-        state.saveData = wrapper->ToDictionary(state.world);
+        state.saveData = wrapper->ToDictionary(state.world.log());
         return;
     }
     // The player's only copy: move it out of the way so the next write cannot destroy it.

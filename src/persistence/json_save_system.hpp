@@ -8,8 +8,9 @@
 #include "persistence/save_data.hpp"
 
 namespace engine {
+class Log;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -61,10 +62,10 @@ public:
 
         // Items in file order; a later duplicate replaces an earlier one, items that make no
         // value are dropped with the logged reason.
-        SaveData ToDictionary(engine::World& world) const;
+        SaveData ToDictionary(engine::Log& log) const;
         static std::string ConvertToString(const SaveValue& value);
         static const char* TypeName(const SaveValue& value);
-        static std::optional<SaveValue> ParseValue(engine::World& world, const std::optional<std::string>& value,
+        static std::optional<SaveValue> ParseValue(engine::Log& log, const std::optional<std::string>& value,
                                                    const std::optional<std::string>& type);
 
         // Indented JSON, members in the order key, value, type.

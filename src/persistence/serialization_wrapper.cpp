@@ -4,7 +4,7 @@
 
 #include "engine/core/numbers.hpp"
 #include "engine/platform/json.hpp"
-#include "engine/scene/world.hpp"
+#include "engine/core/log.hpp"
 #include "persistence/json_save_system.hpp"
 
 namespace game {
@@ -22,10 +22,10 @@ bool ReadText(const engine::Json& item, const char* name, std::optional<std::str
 }
 
 template <class T>
-std::optional<SaveValue> Parsed(engine::World& world, const std::string& value, const std::string& type,
+std::optional<SaveValue> Parsed(engine::Log& log, const std::string& value, const std::string& type,
                                 const engine::ParseResult<T>& r) {
     if (r.ok) return SaveValue(r.value);
-    world.log().Error("Failed to parse " + value + " as " + type + ": " + r.message);
+    log.Error("Failed to parse " + value + " as " + type + ": " + r.message);
     return std::nullopt;
 }
 
@@ -37,10 +37,10 @@ Wrapper::SerializationWrapper(const SaveData& store) {
     });
 }
 
-SaveData Wrapper::ToDictionary(engine::World& world) const {
+SaveData Wrapper::ToDictionary(engine::Log& log) const {
     SaveData store;
     for (const KeyValuePair& item : items)
-        if (auto value = ParseValue(world, item.value, item.type)) store.Set(item.key, std::move(*value));
+        if (auto value = ParseValue(log, item.value, item.type)) store.Set(item.key, std::move(*value));
     return store;
 }
 
@@ -62,24 +62,24 @@ const char* Wrapper::TypeName(const SaveValue& value) {
     return kNames[value.index()];
 }
 
-std::optional<SaveValue> Wrapper::ParseValue(engine::World& world, const std::optional<std::string>& value,
+std::optional<SaveValue> Wrapper::ParseValue(engine::Log& log, const std::optional<std::string>& value,
                                              const std::optional<std::string>& type) {
     const std::string typeText = type.value_or("");
     const bool known = typeText == "System.Int32" || typeText == "System.Single" || typeText == "System.Double" ||
                        typeText == "System.Boolean" || typeText == "System.String";
     if (!known) {
-        world.log().Warning("Unsupported type: " + typeText);
+        log.Warning("Unsupported type: " + typeText);
         return std::nullopt;
     }
     // An item without a value makes none; the parsers report it as a null argument would.
     if (!value) {
-        if (typeText != "System.String") world.log().Error("Failed to parse  as " + typeText + ": Value cannot be null.");
+        if (typeText != "System.String") log.Error("Failed to parse  as " + typeText + ": Value cannot be null.");
         return std::nullopt;
     }
-    if (typeText == "System.Int32") return Parsed(world, *value, typeText, engine::ParseInt(*value));
-    if (typeText == "System.Single") return Parsed(world, *value, typeText, engine::ParseFloat(*value));
-    if (typeText == "System.Double") return Parsed(world, *value, typeText, engine::ParseDouble(*value));
-    if (typeText == "System.Boolean") return Parsed(world, *value, typeText, engine::ParseBool(*value));
+    if (typeText == "System.Int32") return Parsed(log, *value, typeText, engine::ParseInt(*value));
+    if (typeText == "System.Single") return Parsed(log, *value, typeText, engine::ParseFloat(*value));
+    if (typeText == "System.Double") return Parsed(log, *value, typeText, engine::ParseDouble(*value));
+    if (typeText == "System.Boolean") return Parsed(log, *value, typeText, engine::ParseBool(*value));
     return SaveValue(*value);
 }
 

@@ -277,7 +277,8 @@ TEST_F(PlayerBase, RestoringWritesNothingUntilEveryMemeIsSeated) {
         base = StartPlayerHouse(world);
     }
     EXPECT_EQ(base->objectsMeme.size(), 4u);
-    EXPECT_TRUE(world.log().Entries().empty());
+    EXPECT_FALSE(LogHas(world, engine::LogLevel::Error, ""));
+    EXPECT_TRUE(LogHas(world, engine::LogLevel::Info, "Player base: 4 of 4 saved memes restored"));
     EXPECT_EQ(ReadText(MemeFile(tw.dir)), FileOf({"Tung", "Boneca", "Brr", "Tung"}));
 }
 
