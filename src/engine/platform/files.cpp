@@ -152,15 +152,20 @@ FileResult KeepCopy(const std::string& path, const std::string& text) {
     // link() never replaces an existing name, so an earlier kept copy survives even a race.
     std::string target = path + ".corrupt";
     for (int n = 1; ::link(temp.c_str(), target.c_str()) != 0; ++n) {
-        if (errno != EEXIST || n > 1000) {
+        if (errno != EEXIST && ::access(target.c_str(), F_OK) != 0) {
+            // A file system without hard links (a browser's): a free name, then a rename.
+            if (::rename(temp.c_str(), target.c_str()) == 0) break;
+        }
+        if ((errno != EEXIST && ::access(target.c_str(), F_OK) != 0) || n > 1000) {
             int error = errno;
             ::unlink(temp.c_str());
             return Fail("Cannot keep a copy of", path, error);
         }
         target = path + ".corrupt." + std::to_string(n);
     }
-    ::unlink(temp.c_str());
+    ::unlink(temp.c_str());  // gone already after a rename
     SyncFolder(FolderOf(path));
+    NotifyFileCommitted(target);
     return Ok(target);
 }
 
