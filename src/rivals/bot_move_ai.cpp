@@ -133,7 +133,7 @@ bool BotMoveAI::HeadFor(Vec3 target) {
 
 void BotMoveAI::MoveToNextPoint() {
     if (isKnockbackActive || isWaitingAtButton || isSteal) return;
-    if (TryRaid() || waypoints.empty()) return;
+    if (RaidGoesOn() || TryRaid() || waypoints.empty()) return;
     engine::Random& random = world().random();
     int index = random.Range(0, static_cast<int>(waypoints.size()));
     Transform* waypoint = waypoints[static_cast<size_t>(index)].get();
@@ -149,6 +149,7 @@ void BotMoveAI::MoveToNextPoint() {
 
 void BotMoveAI::MoveToButtonTarget() {
     if (isKnockbackActive) return;
+    _raidTarget = nullptr;
     if (Transform* button = buttonTarget.get()) HeadFor(button->position());
 }
 

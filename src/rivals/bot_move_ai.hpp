@@ -120,6 +120,9 @@ class BotMoveAI : public engine::Behaviour {
     void HeadHome();
     // Sometimes, instead of a waypoint, a seated meme in another house with its door open.
     bool TryRaid();
+    // A raid under way keeps its target: the arrival pauses of the spot it left would
+    // otherwise send the bot elsewhere. False once it arrived or the loot is gone or locked.
+    bool RaidGoesOn();
     // Chases and swings at a hostile player within reach.
     void WatchPlayer();
     // Sets the destination only when a complete path leads to `target`.
@@ -137,6 +140,7 @@ class BotMoveAI : public engine::Behaviour {
     void SetTrigger(int id);
 
     engine::RoutineHandle _knockbackRoutine;
+    engine::Ref<engine::GameObject> _raidTarget;
     float _swingTimer = 0.0f;
     float _chaseTimer = 0.0f;
     int _animIDSpeed = 0;

@@ -114,6 +114,7 @@ void BotMoveAI::Grab(engine::GameObject& memeObject) {
     auto& meme = *memeObject.GetComponent<MovingObject>();
     memeSteal = nullptr;
     isSteal = true;
+    _raidTarget = nullptr;
     meme.numStealPerson = numPerson;
     SetBool(_animIDDrag, true);
     HeadHome();

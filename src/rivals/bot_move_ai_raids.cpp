@@ -74,7 +74,21 @@ bool BotMoveAI::TryRaid() {
     }
     if (loot.empty()) return false;
     engine::GameObject& target = *loot[static_cast<size_t>(random.Range(0, static_cast<int>(loot.size())))];
-    return HeadFor(target.transform().position());
+    if (!HeadFor(target.transform().position())) return false;
+    _raidTarget = target;
+    return true;
+}
+
+bool BotMoveAI::RaidGoesOn() {
+    engine::GameObject* target = _raidTarget.get();
+    engine::NavMeshAgent* nav = agent.get();
+    auto* meme = target ? target->GetComponent<MovingObject>() : nullptr;
+    const bool arrived = nav && nav->remainingDistance() < kArrivedDistance && !nav->pathPending();
+    if (meme && !arrived && target->CompareTag(MovingObject::kTagSeated) &&
+        !HouseLocked(meme->target.get()))
+        return true;
+    _raidTarget = nullptr;
+    return false;
 }
 
 bool BotMoveAI::PlayerIsHostile() const {
@@ -107,6 +121,7 @@ void BotMoveAI::WatchPlayer() {
         _swingTimer = raid.playerSwingSeconds;
     }
     if (distance <= raid.chaseDistance && !isDoorWarning && _chaseTimer <= 0.0f) {
+        _raidTarget = nullptr;
         HeadFor(player->transform().position());
         _chaseTimer = kChaseReplanSeconds;
     }
