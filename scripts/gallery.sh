@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders pictures to look at under a virtual display: every meme kind side by side, walking
-# (figures.png), and the main level in landscape and portrait (main_1280x720.png,
+# (figures.png) and sitting (figures_seated.png), and the main level in landscape and portrait (main_1280x720.png,
 # main_720x1280.png). Not part of the test command; it takes a minute.
 # Usage: scripts/gallery.sh <build dir> [output dir, default <build dir>/gallery]
 set -euo pipefail
@@ -23,6 +23,7 @@ shot() {
 }
 
 shot figures.png 1280 720 102 40
+shot figures_seated.png 1280 720 103 40
 # The main level is entered directly; a few seconds let the road fill with memes.
 shot main_1280x720.png 1280 720 1 300
 shot main_720x1280.png 720 1280 1 300

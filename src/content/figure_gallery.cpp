@@ -21,7 +21,7 @@ constexpr int kColumns = 8;
 constexpr float kSpacing = 3.6f;
 constexpr float kRowGap = 7.5f;
 
-void BuildGallery(World& world) {
+void BuildGallery(World& world, bool seated) {
     world.BeginBuild();
     Shape(world, "Lawn", engine::PrimitiveMesh::Plane, nullptr, {0, 0, -8}, {30, 1, 30},
           {0.45f, 0.7f, 0.4f, 1});
@@ -35,8 +35,13 @@ void BuildGallery(World& world) {
         float z = -static_cast<float>(row) * kRowGap;
         engine::Template tmpl = MakeMemeTemplate(kinds[i]);
         GameObject& meme = world.Instantiate(tmpl, {x, 0, z}, engine::Quat::Identity());
-        // Walking on the spot.
-        meme.GetComponent<game::MovingObject>()->moveSpeed = 0;
+        auto* unit = meme.GetComponent<game::MovingObject>();
+        // Walking on the spot, or sitting as on a house's slot.
+        unit->moveSpeed = 0;
+        if (seated) {
+            unit->hasReachedTarget = true;
+            meme.tag = game::MovingObject::kTagSeated;
+        }
     }
     GameObject& cam = world.CreateObject("Main Camera");
     cam.tag = "MainCamera";
@@ -51,7 +56,10 @@ void BuildGallery(World& world) {
 }  // namespace
 
 void RegisterFigureGallery(World& world) {
-    world.RegisterScene(kFigureGalleryScene, "FigureGallery", BuildGallery);
+    world.RegisterScene(kFigureGalleryScene, "FigureGallery",
+                        [](World& w) { BuildGallery(w, false); });
+    world.RegisterScene(kSeatedGalleryScene, "SeatedGallery",
+                        [](World& w) { BuildGallery(w, true); });
 }
 
 }  // namespace content
