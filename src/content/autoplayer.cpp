@@ -202,7 +202,8 @@ void Autoplayer::Decide() {
         if (!income || !income->gameObject().activeInHierarchy()) continue;
         ++counters;
         pending += income->currentCollectMoney * wallet->multiMoneyX;
-        if (income->currentCollectMoney >= income->limitMoney) ++full;
+        // Nearly full is as good as stopped: it will be by the time the walk is done.
+        if (income->currentCollectMoney >= 0.9f * income->limitMoney) ++full;
     }
 
     Vec3 post = Post();
@@ -224,6 +225,22 @@ void Autoplayer::Decide() {
     if (videoSlot || autoplay::WorthCollecting(pending, full, counters, money, dearest)) {
         RouteHome();
         return;
+    }
+    // Room for the rebirth's memes before they pass: the weakest spare meme goes.
+    roomCooldown_ = std::max(0.0f, roomCooldown_ - dt);
+    if (roomCooldown_ <= 0 && goal.Missing() > base.freeSlots) {
+        float weakest = 0;
+        sellBelow_ = 1e30f;
+        for (MovingObject* unit : units)
+            if (ForSale(*unit) && (weakest == 0 || Facts(*unit).perSecond < weakest))
+                weakest = Facts(*unit).perSecond;
+        sellBelow_ = 0;
+        if (weakest > 0) {
+            sellBelow_ = weakest * 1.25f;
+            roomCooldown_ = 30;
+            RouteHome();
+            return;
+        }
     }
     autoplay::Pick pick = autoplay::ChooseOffer(offers, base, goal,
                                                 {money, wallet->multiMoneyX}, IncomePerSecond(),
@@ -377,12 +394,8 @@ void Autoplayer::TrySell() {
 }
 
 bool Autoplayer::ForSale(const MovingObject& unit) const {
-    if (sellBelow_ <= 0 || Facts(unit).perSecond >= sellBelow_) return false;
-    // A rebirth's meme stays unless the base holds another of its name.
-    if (!CurrentGoal().Keeps(unit.nameMemeRebith)) return true;
-    int copies = 0;
-    for (const autoplay::Meme& m : CurrentBase().seated) copies += m.rebirthName == unit.nameMemeRebith;
-    return copies > 1;
+    return sellBelow_ > 0 && Facts(unit).perSecond < sellBelow_ &&
+           !CurrentGoal().Keeps(unit.nameMemeRebith);
 }
 
 void Autoplayer::NoteSale(MovingObject& unit) {

@@ -93,6 +93,7 @@ class Autoplayer : public engine::Behaviour {
     double lastMoney_ = 0;
     float sampleTimer_ = 0;
     float rebirthCooldown_ = 0;
+    float roomCooldown_ = 0;
     float stuckTimer_ = 0;
     float closest_ = 1e30f;
     int lastStage_ = 0;

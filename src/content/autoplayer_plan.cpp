@@ -15,18 +15,10 @@ bool Goal::Keeps(const std::string& rebirthName) const {
 
 int SaleFor(const Meme& offer, const Base& base, const Goal& goal) {
     int weakest = -1;
-    // One of each required name stays; a second copy may go.
-    bool keptFirst = false, keptSecond = false;
     for (size_t i = 0; i < base.seated.size(); ++i) {
         const Meme& m = base.seated[i];
-        if (goal.open && m.rebirthName == goal.first && !keptFirst) {
-            keptFirst = true;
-            continue;
-        }
-        if (goal.open && m.rebirthName == goal.second && !keptSecond) {
-            keptSecond = true;
-            continue;
-        }
+        // Not even a second copy: the base forgets a name when any meme of it leaves.
+        if (goal.Keeps(m.rebirthName)) continue;
         if (weakest < 0 || m.perSecond < base.seated[static_cast<size_t>(weakest)].perSecond)
             weakest = static_cast<int>(i);
     }
@@ -73,7 +65,12 @@ Pick ChooseOffer(const std::vector<Meme>& offers, const Base& base, const Goal& 
         if (sell >= 0) funds += base.seated[static_cast<size_t>(sell)].payout * mult;
         if (o.price > funds) continue;
         if (!wanted) {
+            // A second copy of a rebirth's meme could never be sold: the base would forget the
+            // name along with it.
+            if (goal.Keeps(o.rebirthName)) continue;
             if (wallet.money >= reserve && funds - o.price < reserve) continue;
+            // The last free slots wait for the rebirth's memes.
+            if (sell < 0 && base.freeSlots <= goal.Missing()) continue;
             if (o.perSecond <= 0) continue;
             if (goal.open && wallet.money >= goal.cash) {
                 // The cash is there: only the surplus beyond it may go.
@@ -99,7 +96,7 @@ bool ShouldRebirth(const Goal& goal, double money) {
 bool WorthCollecting(double pending, int fullCounters, int counters, double money,
                      double nextTarget) {
     if (pending <= 0) return false;
-    if (counters > 0 && 2 * fullCounters >= counters) return true;
+    if (counters > 0 && 3 * fullCounters >= counters) return true;
     if (pending >= money) return true;
     return nextTarget > money && money + pending >= nextTarget;
 }

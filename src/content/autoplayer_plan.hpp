@@ -25,6 +25,8 @@ struct Goal {
     // A required meme that is not in the base yet.
     bool Needs(const std::string& rebirthName) const;
     bool MemesHeld() const { return hasFirst && hasSecond; }
+    // How many of the two are not in the base yet.
+    int Missing() const { return open ? (hasFirst ? 0 : 1) + (hasSecond ? 0 : 1) : 0; }
     // A seated meme that must stay for the rebirth.
     bool Keeps(const std::string& rebirthName) const;
 };
@@ -50,24 +52,24 @@ struct Pick {
 // the sale are not worth it.
 inline constexpr float kUpgradeFactor = 1.5f;
 
-// The seated meme to sell to make room for `offer`: the weakest one the rebirth does not need,
-// if the offer earns clearly more or is a required meme. -1 when none will do.
+// The seated meme to sell to make room for `offer`: the weakest one whose name the rebirth does
+// not ask for, if the offer earns clearly more or is a required meme. -1 when none will do.
 int SaleFor(const Meme& offer, const Base& base, const Goal& goal);
 
 // What the required memes not yet in the base cost at their cheapest in `known`.
 double Reserve(const Goal& goal, const std::vector<Meme>& known);
 
 // The best passing meme to buy now. A required meme comes first. Another is bought only when it
-// leaves the reserve for the required memes untouched (once the wallet holds it) and pays for
-// itself before the balance would reach the rebirth's cash anyway; among those, the one that
-// adds most income.
+// leaves the reserve for the required memes untouched (once the wallet holds it), leaves a free
+// slot for each of them, and pays for itself before the balance would reach the rebirth's cash
+// anyway; among those, the one that adds most income.
 Pick ChooseOffer(const std::vector<Meme>& offers, const Base& base, const Goal& goal,
                  const Wallet& wallet, double incomePerSecond, const std::vector<Meme>& known);
 
 bool ShouldRebirth(const Goal& goal, double money);
 
 // A walk home pays when the counters hold as much as the wallet, when they make `nextTarget`
-// affordable, or when half of them are full and have stopped.
+// affordable, or when a third of them are (nearly) full and about to stop.
 bool WorthCollecting(double pending, int fullCounters, int counters, double money,
                      double nextTarget);
 

@@ -1,5 +1,7 @@
 #include "content/meme_catalogue.hpp"
 
+#include <cmath>
+
 namespace content {
 
 namespace {
@@ -7,11 +9,17 @@ namespace {
 using engine::Color;
 using T = MemeTier;
 
-// A common meme earns back its price in about half a minute and fills its counter in about two
-// minutes, so a first start with $100 can buy, collect and climb; dearer ranks are rarer.
+// Seconds a common meme takes to earn back its price: ten for the cheapest, so a first start
+// with $100 buys, collects and climbs at once, and longer the dearer it is (over four minutes
+// at $100K), so that the climb slows toward each rebirth's cash instead of running away.
+float Payback(float price) {
+    return 10.0f * std::pow(price / 25.0f, 0.4f);
+}
+
+// Dearer ranks are rarer.
 MemeKind Common(const char* name, const char* rank, float weight, float price, Color body,
                 Color accent, float size = 1) {
-    float perSecond = price / 25;
+    float perSecond = price / Payback(price);
     return {.name = name,
             .rebirthName = name,
             .rank = rank,
@@ -33,8 +41,9 @@ MemeKind Rare(const char* name, const char* rebirthName, const char* rank, T tie
     MemeKind k = Common(name, rank, weight, price, body, accent, size);
     k.rebirthName = rebirthName;
     k.tier = tier;
-    // Prizes pay back faster than commons of their price.
-    k.perSecond = price / 15;
+    // Prizes pay back faster than commons of their price, not so fast that one festival
+    // decides a whole rebirth.
+    k.perSecond = price / (0.6f * Payback(price));
     k.limit = k.perSecond * 150;
     k.moveSpeed = 2.5f;
     k.crown = true;

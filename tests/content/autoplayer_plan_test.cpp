@@ -65,6 +65,9 @@ TEST(AutoplayerChoice, KeepsMoneyForAMissingRequiredMeme) {
     // The required meme itself is bought first, whatever earns more.
     offers.push_back(M("TripiTropa", 60, 2.4f));
     EXPECT_EQ(ChooseOffer(offers, base, goal, {100, 1}, 0, kKnown).offer, 2);
+    // Once it is there, a second copy is not bought: it could never be sold again.
+    Goal both = Held();
+    EXPECT_EQ(ChooseOffer({M("TripiTropa", 60, 2.4f)}, base, both, {100, 1}, 0, kKnown).offer, -1);
     // Below the reserve the wallet grows income instead of waiting.
     EXPECT_EQ(ChooseOffer({M("Other", 50, 5)}, base, goal, {55, 1}, 0, kKnown).offer, 0);
 }
@@ -95,9 +98,9 @@ TEST(AutoplayerChoice, AFullBaseSellsItsWeakestMemeOnlyForAClearlyBetterOne) {
     // Nothing to sell when only the rebirth's memes sit there.
     Base kept{.freeSlots = 0, .seated = {M("Tung", 25, 1), M("TripiTropa", 60, 2.4f)}};
     EXPECT_EQ(SaleFor(M("Brr", 400, 16), kept, goal), -1);
-    // A second copy of a required meme may go.
+    // Not even a second copy: selling it would strike the name off the base's list.
     kept.seated.push_back(M("Tung", 25, 1));
-    EXPECT_EQ(SaleFor(M("Brr", 400, 16), kept, goal), 2);
+    EXPECT_EQ(SaleFor(M("Brr", 400, 16), kept, goal), -1);
 }
 
 TEST(AutoplayerChoice, RebirthsWhenTheMemesAndTheCashAreThere) {
@@ -134,7 +137,8 @@ TEST(AutoplayerChoice, CollectsWhenTheWalkPays) {
         {"empty counters", 0, 3, 3, 0, 100, false},
         {"little next to the wallet", 10, 0, 4, 100, 0, false},
         {"as much as the wallet", 100, 0, 4, 100, 0, true},
-        {"half the counters stopped", 10, 2, 4, 100, 0, true},
+        {"a third of the counters stopped", 10, 2, 6, 100, 0, true},
+        {"fewer stopped", 10, 1, 4, 100, 0, false},
         {"makes the next meme affordable", 30, 0, 4, 100, 120, true},
         {"still short of it", 10, 0, 4, 100, 120, false},
     };
