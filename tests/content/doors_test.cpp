@@ -6,6 +6,9 @@
 #include <string>
 
 #include "economy/target_point_manager.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "player/third_person_controller.hpp"
+#include "road/moving_object.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/nav/nav_mesh_gate.hpp"
 #include "engine/scene/transform.hpp"
@@ -111,6 +114,73 @@ TEST_F(Doors, ADoorThatShutsWhileABotIsOnItsWayKeepsItOut) {
     button.CloseDoor();
     EXPECT_FALSE(WalkWatching(3, bot, 15, [] { return false; }));
     EXPECT_EQ(bot.pathStatus(), engine::NavMeshPathStatus::PathPartial);
+}
+
+TEST_F(Doors, ThePlayersLockedDoorHoldsHimOutAndLetsHimInOnceOpen) {
+    auto& player = *g.world.FindObjectOfType<game::ThirdPersonController>();
+    // Moved by hand: only the capsule against the door is under test.
+    player.SetEnabled(false);
+    auto& capsule = *player.gameObject().GetComponent<engine::CharacterController>();
+    engine::Transform& house = House(1);
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        if (locked) {
+            Button(1).CloseDoor();
+        } else {
+            Button(1).OpenDoor();
+        }
+        g.Frames(1);
+        player.transform().SetPosition(house.TransformPoint({0, 0.05f, 8}));
+        g.Frames(1);
+        const Vec3 step = (house.TransformPoint({0, 0, -3}) - house.TransformPoint({0, 0, 8})) / 60.0f;
+        for (int i = 0; i < 60; ++i) {
+            capsule.Move(step);
+            g.Frames(1);
+        }
+        const float z = house.InverseTransformPoint(player.transform().position()).z;
+        if (locked) {
+            EXPECT_GT(z, 4.0f);
+        } else {
+            EXPECT_LT(z, 0.0f);
+        }
+    }
+}
+
+TEST_F(Doors, ALoadedBotWaitsAtItsShutDoorAndOnTheWarningSeatsTheMemeBeforePressingTheButton) {
+    auto& bot = *g.Named("Bot2").GetComponent<game::BotMoveAI>();
+    bot.SetEnabled(true);
+    engine::NavMeshAgent& agent = Agent(2);
+    // Loot from house 3, whose door stands open.
+    Button(3).OpenDoor();
+    game::ButtonHouse& own = Button(2);
+    own.CloseDoor();
+    game::TargetPointManager* rival = nullptr;
+    for (auto* b : g.world.FindObjectsOfType<game::TargetPointManager>())
+        if (b->numHousePerson == 3) rival = b;
+    ASSERT_TRUE(rival && !rival->objectsMeme.empty());
+    auto& meme = *rival->objectsMeme.front()->GetComponent<game::MovingObject>();
+    agent.Warp(meme.transform().position());
+    g.Frames(3);
+    ASSERT_TRUE(bot.isSteal);
+
+    // Home to a shut door: it waits outside with the meme.
+    EXPECT_FALSE(WalkWatching(2, agent, 25, [] { return false; }));
+    EXPECT_TRUE(bot.isSteal);
+    EXPECT_GT(Local(2, agent).z, 4.0f);
+    EXPECT_LT(Local(2, agent).z, 7.0f);
+
+    // The door opens and warns it: the meme goes in first, then the bot presses its button.
+    own.OpenDoor();
+    ASSERT_TRUE(bot.isDoorWarning);
+    g.Frames(1);
+    EXPECT_FALSE(bot.isWaitingAtButton);
+    for (int i = 0; i < 60 * 15 && meme.tag() != game::MovingObject::kTagSeated; ++i) g.Frames(1);
+    EXPECT_EQ(meme.tag(), game::MovingObject::kTagSeated);
+    EXPECT_EQ(meme.numPersonMeme, 2);
+    EXPECT_TRUE(own.isDoorOpen);
+    for (int i = 0; i < 60 * 15 && own.isDoorOpen; ++i) g.Frames(1);
+    EXPECT_FALSE(own.isDoorOpen);
+    EXPECT_FALSE(bot.isDoorWarning);
 }
 
 }  // namespace
