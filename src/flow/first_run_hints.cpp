@@ -160,10 +160,20 @@ bool FirstRunHints::Place(const Hint& hint) {
     engine::Vec2 centre{screen.x * 0.5f, screen.y * 0.68f};
     if (target) {
         engine::Vec2 c = target->center();
-        // Above a target in the lower half, below one in the upper half.
-        float y = c.y < screen.y * 0.5f ? target->y + target->height + kMargin + size.y / 2
-                                        : target->y - kMargin - size.y / 2;
-        centre = {c.x, y};
+        bool left = c.x < screen.x / 3, right = c.x > screen.x * 2 / 3;
+        bool fits = left ? target->x + target->width + 2 * kMargin + size.x <= screen.x
+                         : target->x - 2 * kMargin - size.x >= 0;
+        if ((left || right) && fits) {
+            // Beside a target near a side, so the controls stacked under it stay in view.
+            float x = c.x < screen.x / 2 ? target->x + target->width + kMargin + size.x / 2
+                                         : target->x - kMargin - size.x / 2;
+            centre = {x, c.y};
+        } else {
+            // Above a target in the lower half, below one in the upper half.
+            float y = c.y < screen.y * 0.5f ? target->y + target->height + kMargin + size.y / 2
+                                            : target->y - kMargin - size.y / 2;
+            centre = {c.x, y};
+        }
     }
     centre.x = std::clamp(centre.x, size.x / 2 + kMargin, std::max(size.x / 2 + kMargin, screen.x - size.x / 2 - kMargin));
     centre.y = std::clamp(centre.y, size.y / 2 + kMargin, std::max(size.y / 2 + kMargin, screen.y - size.y / 2 - kMargin));
