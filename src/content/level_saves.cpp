@@ -33,6 +33,11 @@ void AddSaveDialogs(MainLevel& level) {
              });
     base.panelConfirmReset = confirm.root;
 
+    auto& welcome = UiRect(world, "WelcomeBack", *level.hud.panels,
+                           {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .offset = {0, 200}, .size = {640, 90}});
+    base.txtWelcomeBack = &UiText(world, welcome.transform(), "", 44, TextAnchor::MiddleCenter, kMoneyGold);
+    base.txtWelcomeBack->gameObject().SetActive(false);
+
     auto& strip = UiRect(world, "SaveNotice", *level.hud.panels,
                          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -150}, .size = {680, 60}});
     auto& notice = strip.gameObject().AddComponent<game::SaveNotice>();

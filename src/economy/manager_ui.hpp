@@ -66,6 +66,8 @@ public:
         "Coil8",     "Slap9",  "Coil10",    "Slap11", "Coil12",    "Slap13",  "Glove14",   "Slap15",
         "Brush16",   "Slap17", "Plunger18", "Clown19", "Tor20",    "Slipper21"};
     static constexpr const char* kEquipText = "equip";
+    // The number of the item in hand; absent while the hand is empty.
+    static constexpr const char* kEquippedKey = "Equipped";
     static constexpr const char* kTakenText = "taken";
     static constexpr engine::Color kShownColor{0, 1, 0, 1};
     static constexpr engine::Color kHiddenColor{1, 0, 0, 1};
@@ -129,8 +131,10 @@ public:
     // Opens two places per rebirth rewarded ("Rebith").
     void Load();
     void ButtonEquip(int numItem, int isTypeItem, game::ButtonEquip* btn);
-    // Labels and toggle only: the item stays in the character's hand.
+    // Labels, toggle and the character's hand.
     void ButtonDrop();
+    // Puts the item equipped in an earlier run back in hand, with its label.
+    void LoadEquipped();
     // Hides or shows the equipped item; nothing while item 0 is the equipped one.
     void ButtonChangeSword();
     void OpenPanelItems();
@@ -151,6 +155,7 @@ public:
     std::string FormatMoney(double money) const;
 
 private:
+    bool restoringEquip_ = false;
     void SaveMoneyAndPlay();
     void PlayButton();
     // Plays `clip` on the wallet's source while that source is enabled.

@@ -58,13 +58,39 @@ void ManagerUI::ButtonEquip(int numItem, int isTypeItem, game::ButtonEquip* btn)
     SetEquipLabels();
     if (ThirdPersonController* player = Player.get()) player->SetHandSword(numItem, isTypeItem);
     if (engine::Text* label = At(txtBtn, numItem)) label->text = kTakenText;
-    PlaySound(clipChanger);
+    JsonSaveSystem::SetInt(world(), kEquippedKey, numItem);
+    // Putting the saved item back in hand at start is no player's action: no sound.
+    if (!restoringEquip_) PlaySound(clipChanger);
 }
 
 void ManagerUI::ButtonDrop() {
     if (engine::GameObject* toggle = btnChangerSword.get()) toggle->SetActive(false);
     SetEquipLabels();
+    // The item leaves the hand too: an unequipped bat must not go on hitting.
+    if (ThirdPersonController* player = Player.get(); player && _ButtonEquip)
+        player->ClearHandSword(numSword);
+    _ButtonEquip = nullptr;
+    numSword = 0;
+    isSword = false;
+    JsonSaveSystem::DeleteKey(world(), kEquippedKey);
     PlaySound(clipChanger);
+}
+
+void ManagerUI::LoadEquipped() {
+    if (!JsonSaveSystem::HasKey(world(), kEquippedKey)) return;
+    const int item = JsonSaveSystem::GetInt(world(), kEquippedKey, -1);
+    // Equip buttons sit in the shop panel, hidden at start, so inactive ones count.
+    for (const auto& object : world().objects()) {
+        if (object->destroyed()) continue;
+        auto* button = object->GetComponent<game::ButtonEquip>();
+        if (!button || button->numItem != item || button->_ManagerUI.get() != this) continue;
+        restoringEquip_ = true;
+        button->GetItem();
+        restoringEquip_ = false;
+        return;
+    }
+    world().log().Warning("ManagerUI: no equip button for the saved item " + std::to_string(item));
+    JsonSaveSystem::DeleteKey(world(), kEquippedKey);
 }
 
 void ManagerUI::ButtonChangeSword() {

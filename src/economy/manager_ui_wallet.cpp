@@ -18,6 +18,7 @@ void ManagerUI::Start() {
     LoadCurrentPerson();
     Load();
     LoadItem();
+    LoadEquipped();
     UpdateMoneyText();
     AssignRandomBotNames();
     LoadWatchedPersonAds();

@@ -57,10 +57,13 @@ std::string WriteMemeObjects(const MemeObjectDataWrapper& wrapper) {
                               {"y", Widen(d.rotation.y)},
                               {"z", Widen(d.rotation.z)},
                               {"w", Widen(d.rotation.w)}};
+        if (d.slot) record["slot"] = *d.slot;
+        if (d.collectMoney) record["collectMoney"] = Widen(*d.collectMoney);
         objects.push_back(std::move(record));
     }
     Json root;
     root["objects"] = std::move(objects);
+    if (wrapper.savedAt && std::isfinite(*wrapper.savedAt)) root["savedAt"] = *wrapper.savedAt;
     return engine::WriteJson(root);
 }
 
@@ -107,8 +110,18 @@ std::optional<MemeObjectDataWrapper> ReadMemeObjects(const std::string& text, st
             drop(where + " has a malformed \"rotation\"");
             continue;
         }
+        // The later additions are only hints: a wrong one is left out, the meme is kept.
+        if (auto slot = record.find("slot"); slot != record.end() && slot->is_number_integer() &&
+                                             slot->get<long long>() >= 0 && slot->get<long long>() < 1000)
+            d.slot = static_cast<int>(slot->get<long long>());
+        if (auto money = record.find("collectMoney"); money != record.end() && money->is_number()) {
+            const double amount = money->get<double>();
+            if (std::isfinite(amount) && amount >= 0 && amount <= 3.4e38) d.collectMoney = static_cast<float>(amount);
+        }
         wrapper.objects.push_back(std::move(d));
     }
+    if (auto at = root.find("savedAt"); at != root.end() && at->is_number() && std::isfinite(at->get<double>()))
+        wrapper.savedAt = at->get<double>();
     return wrapper;
 }
 

@@ -17,10 +17,16 @@ struct MemeObjectData {
     std::string prefabName;
     Position position;
     Rotation rotation;
+    // Added after the documented members; files without them still load. The slot's index in
+    // the house's slot list, and the income not yet collected.
+    std::optional<int> slot;
+    std::optional<float> collectMoney;
 };
 
 struct MemeObjectDataWrapper {
     std::vector<MemeObjectData> objects;
+    // When the file was written, by the device's calendar clock (seconds since 1970).
+    std::optional<double> savedAt;
 };
 
 // Indented JSON, members in the documented order.

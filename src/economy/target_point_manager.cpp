@@ -188,6 +188,10 @@ void TargetPointManager::ReleasePoint(engine::Transform* point) {
 }
 
 void TargetPointManager::RemoveRebirthName(const std::string& name) {
+    // A twin still in the house keeps the name: each meme counts on its own.
+    for (const auto& ref : objectsMeme)
+        if (engine::GameObject* meme = ref.get())
+            if (MovingObject* unit = UnitOf(*meme); unit && unit->nameMemeRebith == name) return;
     auto it = std::find(memesObj.begin(), memesObj.end(), name);
     if (it != memesObj.end()) memesObj.erase(it);
 }
@@ -276,18 +280,19 @@ bool TargetPointManager::Invoke(std::string_view operation) {
     return true;
 }
 
-void TargetPointManager::SeatClone(const engine::Template& tmpl, engine::Transform& slot) {
+MovingObject* TargetPointManager::SeatClone(const engine::Template& tmpl, engine::Transform& slot) {
     engine::GameObject& clone = world().Instantiate(tmpl, slot.position(), slot.rotation());
     MovingObject* unit = UnitOf(clone);
     if (!unit) {
         world().log().Warning("TargetPointManager: template " + tmpl.name() +
                               " has no MovingObject");
         world().Destroy(clone);
-        return;
+        return nullptr;
     }
     unit->pointHouse = &slot;
     unit->ResetMeme(&transform(), numHousePerson);
     OccupyPoint(&slot, &unit->gameObject());
+    return unit;
 }
 
 void TargetPointManager::LoadBotMeme() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,6 +100,11 @@ class TargetPointManager : public engine::Behaviour {
     engine::Ref<ButtonHouse> _ButtonHouse;
     // The "reset everything?" dialog; hidden until RESET PROGRESS is tapped.
     engine::Ref<engine::GameObject> panelConfirmReset;
+    // May be absent; the "Welcome back: +$X" line after a start that found income earned while
+    // the game was closed. Hidden otherwise.
+    engine::Ref<engine::Text> txtWelcomeBack;
+    static constexpr float kWelcomeSeconds = 5;
+    static constexpr float kIncomeSaveSeconds = 2;
     // May be absent; tells why the rebirth button did nothing. Hidden until then.
     engine::Ref<engine::Text> txtRebirthMissing;
     static constexpr const char* kFinalText = "All rebirths done";
@@ -130,7 +136,7 @@ class TargetPointManager : public engine::Behaviour {
     void LoadMemeObjects();
     // Marks "memeObjects.json" for the writer and stores the stage.
     void SaveMemeObjects();
-    std::string MemeFileText() const;
+    std::string MemeFileText();
 
     // Rebirth. Refreshes the panel and sets `isRebirth` when the stage's two memes are in the
     // base and the balance reaches the stage's required cash.
@@ -164,8 +170,23 @@ class TargetPointManager : public engine::Behaviour {
     bool restoring_ = false;
     void OnRewardedSlot(bool success);
     void AddActiveSlot(engine::Transform& slot);
-    // Clones `tmpl` seated on `slot` as this house's meme.
-    void SeatClone(const engine::Template& tmpl, engine::Transform& slot);
+    // Clones `tmpl` seated on `slot` as this house's meme; null when the template is no meme.
+    MovingObject* SeatClone(const engine::Template& tmpl, engine::Transform& slot);
+    // The saved slot of a record when it is active here and free, else null.
+    engine::Transform* SavedSlot(const MemeObjectData& record);
+    // Index in allPoints, or none.
+    std::optional<int> SlotIndexOf(const engine::Transform* slot) const;
+    // Puts back the record's uncollected income and adds what it earned while the game was
+    // closed; returns that addition.
+    double RestoreIncome(MovingObject& unit, const MemeObjectData& record, std::optional<double> savedAt);
+    void WelcomeBack(double earned);
+    // The income held by the seated memes' counters.
+    double IncomeHeld() const;
+    // Saves the counters now and then, so that a closed game keeps what they held.
+    void SaveIncomeNowAndThen();
+    double lastSavedIncome_ = 0;
+    float incomeSaveTimer_ = 0;
+    float welcomeLeft_ = 0;
     void RemoveRebirthName(const std::string& name);
     void DisplayFinalStage();
     // The door's lock time and the multiplier sign of the stage reached, which no key stores.

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "economy/target_point_manager.hpp"
+#include "economy/collect_money.hpp"
 #include "engine/platform/file_writer.hpp"
+#include "engine/platform/wall_clock.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/world.hpp"
 #include "persistence/json_save_system.hpp"
@@ -36,7 +38,7 @@ void TargetPointManager::OnDestroy() {
         if (engine::FileWriter* writer = world().FindService<engine::FileWriter>()) writer->Collect();
 }
 
-std::string TargetPointManager::MemeFileText() const {
+std::string TargetPointManager::MemeFileText() {
     MemeObjectDataWrapper wrapper;
     for (const auto& ref : objectsMeme) {
         engine::GameObject* meme = ref.get();
@@ -44,8 +46,13 @@ std::string TargetPointManager::MemeFileText() const {
         if (!unit) continue;
         engine::Vec3 p = meme->transform().position();
         engine::Quat q = meme->transform().rotation();
-        wrapper.objects.push_back({unit->nameMeme, {p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}});
+        MemeObjectData record{unit->nameMeme, {p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}};
+        record.slot = SlotIndexOf(unit->pointHouse.get());
+        if (CollectMoney* income = unit->_CollectMoney.get()) record.collectMoney = income->currentCollectMoney;
+        wrapper.objects.push_back(std::move(record));
     }
+    wrapper.savedAt = world().Service<engine::WallClock>().Now();
+    lastSavedIncome_ = IncomeHeld();
     return WriteMemeObjects(wrapper);
 }
 
@@ -63,28 +70,37 @@ void TargetPointManager::LoadMemeObjects() {
     }
     // Seating writes nothing: a kill half-way through must find the whole file still there.
     restoring_ = true;
-    for (const MemeObjectData& record : wrapper->objects) {
+    // Memes that know their slot first, so that none of them finds it taken.
+    std::vector<const MemeObjectData*> order;
+    for (const MemeObjectData& record : wrapper->objects)
+        if (record.slot) order.push_back(&record);
+    for (const MemeObjectData& record : wrapper->objects)
+        if (!record.slot) order.push_back(&record);
+    double away = 0;
+    for (const MemeObjectData* record : order) {
         const engine::Template* found = nullptr;
         for (const engine::Template& tmpl : memeTemplates) {
             if (!tmpl) continue;
             MovingObject* unit = tmpl.Read<MovingObject>(world());
-            if (unit && unit->nameMeme == record.prefabName) {
+            if (unit && unit->nameMeme == record->prefabName) {
                 found = &tmpl;
                 break;
             }
         }
         if (!found) {
-            dropped.push_back("no meme template \"" + record.prefabName + "\"");
+            dropped.push_back("no meme template \"" + record->prefabName + "\"");
             continue;
         }
-        engine::Transform* slot = GetFreePoint(nullptr);
+        engine::Transform* slot = SavedSlot(*record);
+        if (!slot) slot = GetFreePoint(nullptr);
         if (!slot) {
-            dropped.push_back("no free slot for \"" + record.prefabName + "\"");
+            dropped.push_back("no free slot for \"" + record->prefabName + "\"");
             continue;
         }
-        SeatClone(*found, *slot);
+        if (MovingObject* unit = SeatClone(*found, *slot)) away += RestoreIncome(*unit, *record, wrapper->savedAt);
     }
     restoring_ = false;
+    if (away > 0) WelcomeBack(away);
     world().log().Info("Player base: " + std::to_string(objectsMeme.size()) + " of " +
                        std::to_string(wrapper->objects.size() + dropped.size()) + " saved memes restored");
     if (dropped.empty()) return;

@@ -46,6 +46,7 @@ void SetSprite(const engine::Ref<engine::Image>& ref, const std::string* sprite)
 
 void TargetPointManager::Update() {
     if (!isPlayerHouse()) return;
+    SaveIncomeNowAndThen();
     ManagerUI* wallet = _ManagerUI.get();
     engine::GameObject* panel = wallet ? wallet->panelRebith.get() : nullptr;
     // Memes come and go and money flows while the player reads the panel.

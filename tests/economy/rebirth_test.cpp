@@ -558,12 +558,16 @@ TEST_F(Rebirth, MemesSharingARebirthName) {
         t.world.Step(kFrame);
         EXPECT_EQ(s.Memes(), 0);
     }
-    // Selling one twin takes the name with it: the stage's first meme counts as missing.
+    // Selling one twin leaves the other counting: the stage's first meme is still there.
     {
         TempWorld t;
         RebirthScene s(t.world, t.dir,
                        {.money = kRich, .memes = {"Tung", "TungGold", "TripiTropa"}});
         s.On(1)->MemeSell();
+        s.house().MemeSearch();
+        EXPECT_TRUE(s.tick1->activeSelf());
+        EXPECT_TRUE(s.house().isRebirth);
+        s.On(0)->MemeSell();
         s.house().MemeSearch();
         EXPECT_FALSE(s.tick1->activeSelf());
         EXPECT_FALSE(s.house().isRebirth);

@@ -159,21 +159,43 @@ TEST_F(Equip, AnotherItemTakesTheHandTheLabelAndTheEquippedFlag) {
     EXPECT_EQ(s.Plays("changer"), 2u);
 }
 
-TEST_F(Equip, TappingTheEquippedItemAgainDropsItsLabelAndToggleButNotTheHand) {
+TEST_F(Equip, TappingTheEquippedItemAgainDropsItsLabelToggleAndTheHand) {
     s.Equip(4);  // a bat
     s.Equip(4);
     EXPECT_FALSE(s.equips[4]->isItem);
     EXPECT_TRUE(Taken().empty());
     EXPECT_FALSE(s.Active(s.toggle));
     EXPECT_EQ(s.Plays("changer"), 2u);
-    // Unequipping touches no hand operation: the bat is still held and usable.
-    EXPECT_TRUE(Shown(4));
-    EXPECT_TRUE(tpc.isHandSword);
+    // The hand is empty: no bat held, none to swing.
+    EXPECT_FALSE(Shown(4));
+    EXPECT_FALSE(tpc.isHandSword);
+    EXPECT_FALSE(JsonSaveSystem::HasKey(t.world, "Equipped"));
     // A further tap equips it again.
     s.Equip(4);
     EXPECT_TRUE(s.equips[4]->isItem);
     EXPECT_EQ(Taken(), std::vector<int>{4});
     EXPECT_TRUE(s.Active(s.toggle));
+}
+
+TEST(EquipRestart, TheItemInHandAndItsLabelComeBackAfterARestart) {
+    TempDir dir;
+    engine::WorldSettings settings;
+    settings.dataDir = dir.path();
+    {
+        engine::World world(settings);
+        world.log().Capture();
+        Scene s(world);
+        s.Equip(4);
+    }
+    engine::World world(settings);
+    world.log().Capture();
+    Scene s(world);
+    EXPECT_TRUE(s.equips[4]->isItem);
+    EXPECT_EQ(s.ui->numSword, 4);
+    EXPECT_TRUE(s.Active(s.toggle));
+    EXPECT_EQ(s.ui->txtBtn[4]->text, "taken");
+    EXPECT_TRUE(s.player->isHandSword);
+    EXPECT_EQ(s.Plays("changer"), 0u);
 }
 
 TEST_F(Equip, TheToggleDoesNothingWhileItemZeroIsEquipped) {

@@ -362,15 +362,17 @@ TEST_F(PlayerBase, SlotProtocolForTheMemeUnit) {
     EXPECT_EQ(base->activeCount(), 5);
 }
 
-TEST_F(PlayerBase, TwoMemesSharingARebirthNameCountOnce) {
+TEST_F(PlayerBase, TwoMemesSharingARebirthNameCountOnceAndEachOnItsOwn) {
     WriteText(MemeFile(tw.dir), FileOf({"Tung", "TungGold", "Brr"}));
     Base base = StartPlayerHouse(world);
     EXPECT_EQ(base->memesObj, (std::vector<std::string>{"Tung", "Brr"}));
     UnitOn(base, 1)->MemeSell();
-    EXPECT_EQ(base->memesObj, std::vector<std::string>{"Brr"});
+    // The first one is still seated, so its name stays; it goes with the last of the two.
+    EXPECT_EQ(base->memesObj, (std::vector<std::string>{"Tung", "Brr"}));
     EXPECT_EQ(FileNames(tw.dir), (std::vector<std::string>{"Tung", "Brr"}));
-    // The first one is still seated, but the name has gone.
     ASSERT_NE(UnitOn(base, 0), nullptr);
+    UnitOn(base, 0)->MemeSell();
+    EXPECT_EQ(base->memesObj, std::vector<std::string>{"Brr"});
 }
 
 TEST_F(PlayerBase, DeleteSaveLeavesTheRunningGameAndTheNextStartIsFresh) {
