@@ -61,8 +61,12 @@ void RaidReport::LateUpdate() {
 }
 
 void RaidReport::WatchMemes() {
+    // Only the memes there are now are kept, so a long run does not pile up the gone ones.
+    std::map<engine::Handle, std::string> seen;
     for (MovingObject* meme : world().FindObjectsOfType<MovingObject>()) {
-        std::string& last = memeTags_[meme->handle()];
+        auto it = memeTags_.find(meme->handle());
+        std::string& last = seen[meme->handle()];
+        if (it != memeTags_.end()) last = std::move(it->second);
         const std::string& now = meme->tag();
         if (now == last) continue;
         if (now == MovingObject::kTagTransit && last == MovingObject::kTagRoad &&
@@ -79,6 +83,7 @@ void RaidReport::WatchMemes() {
         }
         last = now;
     }
+    memeTags_.swap(seen);
 }
 
 void RaidReport::WatchCharacter(engine::Handle key, const engine::Transform& who, bool knockedBack) {
