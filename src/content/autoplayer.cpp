@@ -13,6 +13,7 @@
 #include "engine/ui/button.hpp"
 #include "player/character_inputs.hpp"
 #include "player/third_person_controller.hpp"
+#include "rivals/button_house.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {
@@ -245,6 +246,13 @@ void Autoplayer::Decide() {
     autoplay::Pick pick = autoplay::ChooseOffer(offers, base, goal,
                                                 {money, wallet->multiMoneyX}, IncomePerSecond(),
                                                 known_);
+    // An open door invites raids: a step on its pad locks it, and the bots come for another house.
+    game::ButtonHouse* door = home->_ButtonHouse.get();
+    if (door && door->isDoorOpen && !units.empty()) {
+        route_.push_back({Step::Walk, door->transform().position(), {}, 0});
+        route_.push_back({Step::Walk, post, {}, 0});
+        return;
+    }
     if (pick.offer >= 0) {
         if (pick.sell >= 0) {
             sellBelow_ = offers[static_cast<size_t>(pick.offer)].perSecond / autoplay::kUpgradeFactor;

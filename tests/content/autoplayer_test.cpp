@@ -1,6 +1,7 @@
 // The scripted player in the real main level: it buys within its first minute through the Buy
-// button and logs what it bought, and with the stage's memes and cash in hand it rebirths
-// through the panel's buttons and closes the gift window.
+// button and logs what it bought, locks its open door by stepping on the pad once it has memes
+// to lose, and with the stage's memes and cash in hand it rebirths through the panel's buttons
+// and closes the gift window.
 #include <gtest/gtest.h>
 
 #include "content/autoplayer.hpp"
@@ -8,6 +9,7 @@
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "level_fixture.hpp"
+#include "rivals/button_house.hpp"
 #include "road/moving_object.hpp"
 
 namespace {
@@ -78,4 +80,15 @@ TEST(Autoplayer, RebirthsThroughThePanelOnceTheMemesAndTheCashAreThere) {
     EXPECT_DOUBLE_EQ(wallet.currentMoney, 1.5e6 - 1e6 + 5000);
     EXPECT_FALSE(wallet.panelRebith->activeSelf());
     EXPECT_FALSE(base.windowGiftRebith->activeSelf());
+}
+
+TEST(Autoplayer, LocksItsOpenDoorOnceItHasMemesToLose) {
+    level::Game g(content::kMainScene);
+    g.Frames(2);
+    game::ButtonHouse& door = *PlayerBase(g)._ButtonHouse;
+    ASSERT_TRUE(door.isDoorOpen);
+    Seat(g, "Boneca");
+    content::AddAutoplayer(g.world);
+    g.Seconds(10);
+    EXPECT_FALSE(door.isDoorOpen);
 }
