@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -61,11 +62,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.online = false;
         } else if (a == "--seconds") {
             double s = 0;
-            if (value(v) && (!ParseNumber(v, s) || !(s >= 0))) r.error = "--seconds wants a number of seconds, not '" + v + "'";
+            // "inf" and "nan" parse as numbers, but no run can last for them.
+            if (value(v) && (!ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds))
+                r.error = "--seconds wants a number of seconds from 0 to " + std::to_string(static_cast<long>(kMaxSeconds)) +
+                          ", not '" + v + "'";
             o.seconds = s;
         } else if (a == "--frames") {
             long n = 0;
-            if (value(v) && (!ParseNumber(v, n) || n < 0)) r.error = "--frames wants a whole number, not '" + v + "'";
+            if (value(v) && (!ParseNumber(v, n) || n < 0 || n > kMaxFrames))
+                r.error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
             o.frames = n;
         } else if (a == "--seed") {
             uint64_t s = 0;

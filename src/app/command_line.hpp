@@ -41,6 +41,9 @@ struct ParseResult {
 };
 
 inline constexpr double kHeadlessSeconds = 10.0;
+// The longest run the command line takes: about four months, in seconds or 60 Hz frames.
+inline constexpr double kMaxSeconds = 1e7;
+inline constexpr long kMaxFrames = 600'000'000;
 // Frames drawn before a --screenshot without --frames, so layout and fades have settled.
 inline constexpr long kScreenshotFrames = 10;
 

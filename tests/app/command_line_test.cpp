@@ -48,9 +48,15 @@ TEST(CommandLineTest, RefusesBadValues) {
     };
     const Case cases[] = {
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "ten"}, "--seconds wants a number of seconds, not 'ten'"},
-        {{"--seconds", "-1"}, "--seconds wants a number of seconds, not '-1'"},
-        {{"--frames", "1.5"}, "--frames wants a whole number, not '1.5'"},
+        {{"--seconds", "ten"}, "--seconds wants a number of seconds from 0 to 10000000, not 'ten'"},
+        {{"--seconds", "-1"}, "--seconds wants a number of seconds from 0 to 10000000, not '-1'"},
+        {{"--seconds", "inf"}, "--seconds wants a number of seconds from 0 to 10000000, not 'inf'"},
+        {{"--seconds", "nan"}, "--seconds wants a number of seconds from 0 to 10000000, not 'nan'"},
+        {{"--seconds", "1e400"}, "--seconds wants a number of seconds from 0 to 10000000, not '1e400'"},
+        {{"--seconds", "20000000"}, "--seconds wants a number of seconds from 0 to 10000000, not '20000000'"},
+        {{"--frames", "1.5"}, "--frames wants a whole number from 0 to 600000000, not '1.5'"},
+        {{"--frames", "99999999999999999999"}, "--frames wants a whole number from 0 to 600000000, not '99999999999999999999'"},
+        {{"--scene", "99999999999"}, "--scene wants a scene number, not '99999999999'"},
         {{"--seed", "-3"}, "--seed wants a whole number, not '-3'"},
         {{"--scene", "1x"}, "--scene wants a scene number, not '1x'"},
         {{"--size", "1280"}, "--size wants WIDTHxHEIGHT, not '1280'"},
