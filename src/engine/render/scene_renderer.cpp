@@ -34,12 +34,6 @@ constexpr int kShadowMapSize = 1024;
 constexpr float kShadowRadius = 32;
 constexpr float kShadowDepth = 80;
 constexpr int kShadowUnit = 1;
-#ifdef __EMSCRIPTEN__
-// The browser's canvas smooths edges itself when it can; a resolve would cost a copy.
-constexpr int kMsaaSamples = 2;
-#else
-constexpr int kMsaaSamples = 2;
-#endif
 
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
