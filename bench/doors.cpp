@@ -1,6 +1,7 @@
-// What shutting a door costs: the doorway's polygons change their flags and every agent on its
-// way plans again. Measured on the main level as the game builds it (four bots, five doors),
-// with 0, 50 and 200 more agents walking across it.
+// What shutting and opening a door costs: the doorway's polygons change their flags and the
+// agents whose way it changes plan again. Measured on the main level as the game builds it
+// (four bots, five doors), with 0, 50 and 200 more agents walking across the level, or all of
+// them headed into the house behind that door (every switch sends each one a new plan).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,8 +35,10 @@ void DoorSwitch(benchmark::State& state) {
         go.AddComponent<NavMeshAgent>();
     }
     world.Step(1.0 / 60.0);
+    const bool through = state.range(1) != 0;
+    const Vec3 target = through ? gate->transform().TransformPoint({0, 0, -4}) : Vec3{30, 0, 40};
     for (NavMeshAgent* a : world.FindObjectsOfType<NavMeshAgent>())
-        if (a->gameObject().name == "Walker") a->SetDestination({30, 0, 40});
+        if (a->gameObject().name == "Walker") a->SetDestination(target);
     world.Step(1.0 / 60.0);
     bool closed = gate->closed();
     for (auto _ : state) {
@@ -44,6 +47,9 @@ void DoorSwitch(benchmark::State& state) {
     }
     state.counters["doorway_polys"] = gate->polygonCount();
 }
-BENCHMARK(DoorSwitch)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DoorSwitch)
+    ->ArgsProduct({{0, 50, 200}, {0, 1}})
+    ->ArgNames({"walkers", "through"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -225,6 +225,14 @@ void NavRuntime::Update(float dt) {
     }
 }
 
+bool NavRuntime::PathUses(int index, const std::vector<uint32_t>& refs) const {
+    const dtPathCorridor& c = crowd_->getAgent(index)->corridor;
+    const dtPolyRef* path = c.getPath();
+    for (int i = 0; i < c.getPathCount(); ++i)
+        if (std::find(refs.begin(), refs.end(), path[i]) != refs.end()) return true;
+    return false;
+}
+
 NavRuntime::AgentState NavRuntime::State(int index) const {
     const dtCrowdAgent* ag = crowd_->getAgent(index);
     const Slot& s = slots_[static_cast<size_t>(index)];

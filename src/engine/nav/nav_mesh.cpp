@@ -195,7 +195,9 @@ void NavMesh::UnregisterGate(NavMeshGate& gate) {
     // A doorway nobody controls stays open.
     if (runtime_ && gate.closed_) {
         runtime_->SetClosed(gate.polys_, false);
-        Replan();
+        gate.closed_ = false;
+        Replan(gate);
+        gate.closed_ = true;
     }
     gates_.erase(std::remove(gates_.begin(), gates_.end(), &gate), gates_.end());
     gate.polys_.clear();
@@ -227,7 +229,7 @@ void NavMesh::ApplyGate(NavMeshGate& gate, bool replan, bool find) {
     if (find) FindGatePolys(gate);
     runtime_->SetClosed(gate.polys_, gate.closed_);
     if (gate.closed_) ClearGate(gate);
-    if (replan) Replan();
+    if (replan) Replan(gate);
 }
 
 void NavMesh::ClearGate(const NavMeshGate& gate) {
@@ -244,13 +246,14 @@ void NavMesh::ClearGate(const NavMeshGate& gate) {
     }
 }
 
-void NavMesh::Replan() {
-    // Those still on their way, and those that stopped short of their target: a door that
-    // opened may let them through now.
+void NavMesh::Replan(const NavMeshGate& gate) {
     for (NavMeshAgent* a : agents_) {
         if (a->crowdIndex_ < 0 || !a->hasDestination_) continue;
         const NavRuntime::AgentState s = runtime_->State(a->crowdIndex_);
-        if (s.move != NavRuntime::Move::Arrived || s.partial) RequestMove(*a);
+        const bool replan = gate.closed_ ? s.move != NavRuntime::Move::Arrived &&
+                                               runtime_->PathUses(a->crowdIndex_, gate.polys_)
+                                         : s.partial || s.move == NavRuntime::Move::Failed;
+        if (replan) RequestMove(*a);
     }
 }
 

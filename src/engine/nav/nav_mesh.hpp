@@ -87,7 +87,9 @@ private:
     // Finds the gate's polygons when `find`, then sets their flags; agents plan again.
     void ApplyGate(NavMeshGate& gate, bool replan, bool find = false);
     void FindGatePolys(NavMeshGate& gate);
-    void Replan();
+    // Agents whose way the gate's change may alter plan again: through it when it closes,
+    // short of their target when it opens.
+    void Replan(const NavMeshGate& gate);
     // Moves agents out of a doorway that has just closed.
     void ClearGate(const NavMeshGate& gate);
 

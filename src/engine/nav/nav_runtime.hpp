@@ -57,6 +57,8 @@ public:
     std::vector<GatePoly> GatePolys(Vec3 boxMin, Vec3 boxMax) const;
     // Paths, nearest points and the crowd avoid closed polygons.
     void SetClosed(const std::vector<uint32_t>& refs, bool closed);
+    // Whether the agent's planned way runs over any of `refs`.
+    bool PathUses(int index, const std::vector<uint32_t>& refs) const;
 
     // Crowd slots. AddAgent returns -1 when the crowd is full or the point is off the mesh.
     int AddAgent(Vec3 position, const AgentParams& params);
