@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/ui/text.hpp"
+#include "monetisation/timer_and_pause.hpp"
 #include "support/temp_world.hpp"
 
 namespace game {
@@ -164,6 +165,28 @@ TEST_F(AdsManagerTest, TimeScaleChangedUnderTheInterstitialIsKeptWhenItCloses) {
     world.Step(kFrame);
     EXPECT_FALSE(ads.isPausedForInterstitial());
     EXPECT_EQ(world.time().timeScale, 0.5f);
+}
+
+TEST_F(AdsManagerTest, TabDoesNotOpenThePauseMenuUnderTheInterstitial) {
+    MakeManager(world);
+    engine::GameObject& panel = world.CreateObject("PanelMenu");
+    panel.SetActive(false);
+    auto& pause = world.CreateObject("Pause").AddComponent<TimerAndPause>();
+    pause.panelMenu = panel;
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return sdk.interstitialShowing(); }, 70));
+    world.Service<engine::Input>().TapKey(engine::Key::Tab);
+    world.Step(kFrame);
+    EXPECT_FALSE(panel.activeSelf());
+    // Afterwards Tab pauses as before.
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return !sdk.interstitialShowing(); }, 10));
+    world.Step(kFrame);
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    world.Service<engine::Input>().TapKey(engine::Key::Tab);
+    world.Step(kFrame);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(world.time().timeScale, 0.0f);
 }
 
 TEST_F(AdsManagerTest, DueInterstitialWaitsForAQuietSecondAfterTheLastTap) {
