@@ -30,30 +30,47 @@ constexpr Color kFrame{1, 0.85f, 0.2f, 1};
 // about the road.
 constexpr double kLaterHints = 40;
 
-// The player's meme nearest to the character that `match` accepts, or none.
+// Real seconds between two searches for the nearest meme; in between the one found is
+// followed while it still matches, so a hint costs no scan of the scene every frame.
+constexpr double kSearchSeconds = 0.25;
+
+struct MemeSearch {
+    engine::Ref<game::MovingObject> found;
+    double searchedAt = -1e9;
+};
+
+// The meme nearest to the character that `match` accepts, or none.
 std::optional<Vec3> NearestMeme(World& world, const Ref<engine::Transform>& from,
                                 const std::function<bool(const game::MovingObject&)>& match,
-                                bool atCounter) {
+                                bool atCounter, MemeSearch& cache) {
     engine::Transform* self = from.get();
     if (!self) return std::nullopt;
-    std::optional<Vec3> best;
-    float bestDistance = 0;
-    for (game::MovingObject* meme : world.FindObjectsOfType<game::MovingObject>()) {
-        if (!meme->gameObject().activeInHierarchy() || !match(*meme)) continue;
-        // About the middle of its body.
-        Vec3 at = meme->transform().position() + Vec3{0, 1, 0};
-        if (atCounter) {
-            game::CollectMoney* counter = meme->_CollectMoney.get();
-            if (!counter) continue;
-            at = counter->transform().position();
+    double now = world.time().unscaledTime;
+    game::MovingObject* meme = cache.found.get();
+    bool stale = !meme || !meme->gameObject().activeInHierarchy() || !match(*meme);
+    if (stale || now - cache.searchedAt >= kSearchSeconds) {
+        cache.searchedAt = now;
+        cache.found = {};
+        float bestDistance = 0;
+        for (game::MovingObject* m : world.FindObjectsOfType<game::MovingObject>()) {
+            if (!m->gameObject().activeInHierarchy() || !match(*m)) continue;
+            if (atCounter && !m->_CollectMoney) continue;
+            float d = Vec3::Distance(m->transform().position(), self->position());
+            if (!cache.found || d < bestDistance) {
+                cache.found = m;
+                bestDistance = d;
+            }
         }
-        float d = Vec3::Distance(at, self->position());
-        if (!best || d < bestDistance) {
-            best = at;
-            bestDistance = d;
-        }
+        meme = cache.found.get();
     }
-    return best;
+    if (!meme) return std::nullopt;
+    if (atCounter) {
+        game::CollectMoney* counter = meme->_CollectMoney.get();
+        if (!counter) return std::nullopt;
+        return counter->transform().position();
+    }
+    // About the middle of its body.
+    return meme->transform().position() + Vec3{0, 1, 0};
 }
 
 bool OnRoad(const game::MovingObject& m) { return m.tag() == game::MovingObject::kTagRoad; }
@@ -126,8 +143,8 @@ void AddHints(MainLevel& level) {
     auto seen = [self](int i) { return [self, i] { return self && self->Seen(i); }; };
     auto later = [&world] { return world.time().time >= kLaterHints; };
     auto memes = [&world, player](auto match, bool atCounter) {
-        return [&world, player, match, atCounter] {
-            return NearestMeme(world, player, match, atCounter);
+        return [&world, player, match, atCounter, cache = std::make_shared<MemeSearch>()] {
+            return NearestMeme(world, player, match, atCounter, *cache);
         };
     };
     auto exists = [](auto point) { return [point] { return point().has_value(); }; };

@@ -96,7 +96,8 @@ void FirstRunHints::Update() {
     double now = world().time().unscaledTime;
     bool blocked = Blocked();
     if (current_ < 0) {
-        if (blocked || now - goneAt_ < kGapSeconds) return;
+        if (blocked || now - goneAt_ < kGapSeconds || now - polledAt_ < kPollSeconds) return;
+        polledAt_ = now;
         for (int i = 0; i < static_cast<int>(hints.size()) && i < kMaxHints; ++i) {
             const Hint& h = hints[static_cast<size_t>(i)];
             // One whose purpose is already met waits unseen, in case it is not met again.

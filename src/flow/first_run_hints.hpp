@@ -39,6 +39,8 @@ class FirstRunHints : public engine::Behaviour {
     static constexpr double kReadSeconds = 0.8;
     // Real seconds between one hint going and the next one coming.
     static constexpr double kGapSeconds = 1.5;
+    // Real seconds between two looks for the next hint's moment.
+    static constexpr double kPollSeconds = 0.25;
 
     // Off: what was seen is forgotten when the scene goes, so the hints come on every visit.
     bool remember = true;
@@ -78,6 +80,7 @@ class FirstRunHints : public engine::Behaviour {
     double shownAt_ = 0;
     double goneAt_ = -1e9;
     uint32_t sessionSeen_ = 0;
+    double polledAt_ = -1e9;
 };
 
 }  // namespace game
