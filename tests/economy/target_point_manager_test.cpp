@@ -1,113 +1,14 @@
 // The house base through the real engine: the player's first start and restarts from its
 // files, video-bought slots, the meme file (restored, rewritten, damaged), rival stocking with
 // eviction, the slot protocol the meme unit relies on, and the house trigger.
-#include "economy/target_point_manager.hpp"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
-#include "engine/platform/files.hpp"
-#include "engine/platform/json.hpp"
-#include "monetisation/ads_manager.hpp"
-#include "persistence/json_save_system.hpp"
-#include "support/house_fixture.hpp"
-#include "support/temp_world.hpp"
-#include "support/write_failure.hpp"
+#include "economy/player_base_scene.hpp"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-using support::Base;
-using support::BaseSpec;
-using support::MemeKind;
-using support::MemeTemplateOf;
-
-constexpr double kFrame = 1.0 / 60.0;
-
-std::vector<engine::Template> Catalogue() {
-    return {MemeTemplateOf({.name = "Tung", .rebirthName = "Tung"}),
-            MemeTemplateOf({.name = "Boneca", .rebirthName = "Boneca"}),
-            MemeTemplateOf({.name = "Brr", .rebirthName = "Brr"}),
-            MemeTemplateOf({.name = "TungGold", .rebirthName = "Tung"})};
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool LogHas(engine::World& world, engine::LogLevel level, const std::string& part) {
-    for (const auto& e : world.log().Entries())
-        if (e.level == level && e.text.find(part) != std::string::npos) return true;
-    return false;
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path) << text;
-}
-
-std::string MemeFile(const std::string& dir) {
-    return dir + "/memeObjects.json";
-}
-
-// The template names in the file, in order.
-std::vector<std::string> FileNames(const std::string& dir) {
-    auto parsed = ReadMemeObjects(ReadText(MemeFile(dir)));
-    std::vector<std::string> names;
-    if (parsed)
-        for (const auto& r : parsed->objects) names.push_back(r.prefabName);
-    return names;
-}
-
-std::string FileOf(std::initializer_list<const char*> names) {
-    MemeObjectDataWrapper w;
-    float x = 100;
-    for (const char* n : names) w.objects.push_back({n, {x += 7, 3, -50}, {0, 1, 0, 0}});
-    return WriteMemeObjects(w);
-}
-
-MovingObject* UnitOn(const Base& base, size_t slot) {
-    engine::GameObject* occupant = base->OccupantOf(base.slot(slot));
-    return occupant ? occupant->GetComponent<MovingObject>() : nullptr;
-}
-
-void AddAdsManager(engine::World& world) {
-    world.BeginBuild();
-    world.CreateObject("Ads").AddComponent<AdsManager>().countdownTemplate = engine::Template(
-        "Countdown",
-        [](engine::World& w) -> engine::GameObject& { return w.CreateObject("Overlay"); });
-    world.EndBuild();
-}
-
-// A World on the same data folder as another: the game started again.
-struct Restart {
-    explicit Restart(const std::string& dir) : world(Settings(dir)) { world.log().Capture(); }
-    static engine::WorldSettings Settings(const std::string& dir) {
-        engine::WorldSettings s;
-        s.dataDir = dir;
-        return s;
-    }
-    engine::World world;
-};
-
-class PlayerBase : public ::testing::Test {
-  protected:
-    TempWorld tw;
-    engine::World& world = tw.world;
-
-    Base StartPlayerHouse(engine::World& w) {
-        Base base = support::BuildBase(w, {.person = 1, .templates = Catalogue()});
-        w.Step(kFrame);
-        return base;
-    }
-};
+using namespace base_test;
 
 TEST_F(PlayerBase, FirstStartHasFiveFreeSlotsAndTheVideoTriggerAtItsFirstPlace) {
     Base base = StartPlayerHouse(world);
@@ -236,50 +137,6 @@ TEST_F(PlayerBase, RecordsThatFindNoTemplateOrNoSlotAreDropped) {
     EXPECT_TRUE(LogHas(world, engine::LogLevel::Error, "no free slot for \"Boneca\"; dropped"));
     EXPECT_EQ(ReadText(MemeFile(tw.dir) + ".corrupt"),
               FileOf({"Tung", "Ghost", "Brr", "Boneca", "Tung", "Brr", "Boneca"}));
-}
-
-TEST_F(PlayerBase, NonsenseSlotCountsAndStagesAreClamped) {
-    const struct {
-        int pointsHouse, rebirth;
-        int active, stage;
-    } rows[] = {{-7, 2147483647, 5, 13}, {40, -2, 13, 0}, {7, 6, 7, 6}};
-    for (const auto& row : rows) {
-        TempWorld fresh;
-        JsonSaveSystem::SetInt(fresh.world, "PointsHouse", row.pointsHouse);
-        JsonSaveSystem::SetInt(fresh.world, "Rebirth", row.rebirth);
-        Base base = StartPlayerHouse(fresh.world);
-        EXPECT_EQ(base->activeCount(), row.active) << row.pointsHouse;
-        EXPECT_EQ(base->rebirthStages, row.stage) << row.rebirth;
-        const bool clamped = row.pointsHouse != row.active;
-        EXPECT_EQ(LogHas(fresh.world, engine::LogLevel::Warning, "\"PointsHouse\""), clamped);
-    }
-}
-
-TEST_F(PlayerBase, OneBadRecordIsDroppedAndTheRestAreSeated) {
-    const std::string text =
-        R"({"objects":[{"prefabName":"Tung"},{"prefabName":"Brr","position":"here"},{"prefabName":"Boneca"}]})";
-    WriteText(MemeFile(tw.dir), text);
-    Base base = StartPlayerHouse(world);
-    EXPECT_EQ(UnitOn(base, 0)->nameMeme, "Tung");
-    EXPECT_EQ(UnitOn(base, 1)->nameMeme, "Boneca");
-    EXPECT_EQ(UnitOn(base, 2), nullptr);
-    EXPECT_TRUE(LogHas(world, engine::LogLevel::Error, "record 1 (\"Brr\") has a malformed \"position\"; dropped"));
-    EXPECT_EQ(ReadText(MemeFile(tw.dir) + ".corrupt"), text);
-    EXPECT_EQ(FileNames(tw.dir), (std::vector<std::string>{"Tung", "Boneca"}));
-}
-
-TEST_F(PlayerBase, RestoringWritesNothingUntilEveryMemeIsSeated) {
-    WriteText(MemeFile(tw.dir), FileOf({"Tung", "Boneca", "Brr", "Tung"}));
-    // Any write while seating would be caught here: the folder takes no new files.
-    Base base;
-    {
-        FailingWrites full;
-        base = StartPlayerHouse(world);
-    }
-    EXPECT_EQ(base->objectsMeme.size(), 4u);
-    EXPECT_FALSE(LogHas(world, engine::LogLevel::Error, ""));
-    EXPECT_TRUE(LogHas(world, engine::LogLevel::Info, "Player base: 4 of 4 saved memes restored"));
-    EXPECT_EQ(ReadText(MemeFile(tw.dir)), FileOf({"Tung", "Boneca", "Brr", "Tung"}));
 }
 
 TEST_F(PlayerBase, DamagedMemeFileIsKeptAsideAndTheBaseStartsEmpty) {
