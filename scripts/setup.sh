@@ -7,7 +7,7 @@ packages=(
   g++ cmake make pkg-config git ccache
   libsdl2-dev libepoxy-dev libbullet-dev librecast-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev clang
-  xvfb xauth libgl1-mesa-dri mesa-utils fonts-dejavu-core
+  xvfb xauth xdotool libgl1-mesa-dri mesa-utils fonts-dejavu-core
 )
 # The browser build (scripts/web.sh, web_check.sh): the compiler, the tools that fetch and
 # unpack Debian's sources of the libraries, the font cutter and the browser that tests the page.

@@ -86,6 +86,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             value(o.dataDir);
         } else if (a == "--screenshot") {
             value(o.screenshot);
+        } else if (a == "--ui-list") {
+            value(o.uiList);
         } else if (a == "--locale") {
             value(o.locale);
         } else {
@@ -118,6 +120,8 @@ Plays Meme Road in a window, or runs it without one.
   --size WxH           window size in pixels (default 1280x720)
   --screenshot FILE    write a PNG of the last frame and exit
                        (after --frames N, or 10 frames)
+  --ui-list FILE       keep FILE listing where the buttons and texts on screen
+                       are drawn, for scripts that play the game by its screen
   --online, --offline  force the network check's answer
   --locale NAME        number format of the device, e.g. de_DE (default: $LANG)
   --shadows on|off     sun shadows for this run, whatever the frame rate

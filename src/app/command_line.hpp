@@ -23,6 +23,8 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::string screenshot;
+    // Where to keep the list of buttons and texts on screen, for scripts that play the game.
+    std::string uiList;
     // Unset: ask the platform whether a network is up.
     std::optional<bool> online;
     std::string locale;

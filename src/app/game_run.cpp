@@ -21,6 +21,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "economy/invariants.hpp"
+#include "engine/render/ui_list_writer.hpp"
 #include "persistence/save_trace.hpp"
 
 namespace app {
@@ -175,6 +176,7 @@ int RunGame(const Options& o) {
     }
     if (headless) world.Service<engine::Screen>().Set(o.width, o.height);
     if (o.online) world.Service<engine::Reachability>().Force(*o.online);
+    if (!o.uiList.empty()) world.Service<engine::UiListWriter>().path = o.uiList;
     if (o.shadows || o.compareShadows) {
         auto& quality = world.Service<engine::RenderQuality>();
         quality.autoLow = false;

@@ -194,15 +194,16 @@ Hud BuildHud(World& world, const Player& player, engine::OrbitRig& rig) {
     Transform& root = UiStretch(world, "Controls", canvas.transform(), {0, 0}, {1, 1}).transform();
     hud.controls = &root;
     hud.panels = &UiStretch(world, "Panels", canvas.transform(), {0, 0}, {1, 1}).transform();
+    hud.messages = &UiStretch(world, "Messages", canvas.transform(), {0, 0}, {1, 1}).transform();
     // The look areas first, the controls over them.
     LookPanels(world, root, rig);
     Joystick(world, canvas, root, player);
     hud.money = &Money(world, root);
     Timers(world, root, hud);
     Controls(world, root, player, hud);
-    hud.msgNoSpace = &Message(world, root, "NoSpaceMessage", "No free slot in your base!");
-    hud.msgNotMoney = &Message(world, root, "NotMoneyMessage", "Not enough money!");
-    hud.msgRefusal = &Message(world, root, "RefusalMessage", "");
+    hud.msgNoSpace = &Message(world, *hud.messages, "NoSpaceMessage", "No free slot in your base!");
+    hud.msgNotMoney = &Message(world, *hud.messages, "NotMoneyMessage", "Not enough money!");
+    hud.msgRefusal = &Message(world, *hud.messages, "RefusalMessage", "");
     return hud;
 }
 

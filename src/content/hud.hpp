@@ -27,6 +27,8 @@ struct Hud {
     // The canvas's two layers: the controls, and over them the panels that open.
     engine::Transform* controls = nullptr;
     engine::Transform* panels = nullptr;
+    // Over both: the short messages that answer taps, seen even over an open panel.
+    engine::Transform* messages = nullptr;
     engine::Text* money = nullptr;
     engine::Text* type5Timer = nullptr;
     engine::Text* type6Timer = nullptr;

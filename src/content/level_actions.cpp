@@ -12,6 +12,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "player/action_buttons.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -140,6 +141,20 @@ void AddPlayerActions(MainLevel& level) {
     tpc.numPerson = 1;
     tpc.clipSlap = GameSounds(world).slap;
     Items(world, player);
+}
+
+void AnswerLockedPlaces(MainLevel& level) {
+    engine::Ref<game::ThirdPersonController> controller(level.player.controller);
+    const auto& covers = level.wallet->panelBlockSlot;
+    for (size_t i = 0; i < covers.size(); ++i) {
+        GameObject* cover = covers[i].get();
+        if (!cover) continue;
+        // Two places open per rebirth; a tap on a locked one says so rather than nothing.
+        std::string said = "Opens at rebirth " + std::to_string(i / 2 + 1);
+        cover->AddComponent<engine::Button>().onClick.push_back([controller, said] {
+            if (auto* c = controller.get()) c->Say(said);
+        });
+    }
 }
 
 }  // namespace content

@@ -96,6 +96,7 @@ void BuildMainLevel(World& world) {
     AddDoorButtons(level);
     AddRebirth(level);
     AddShop(level);
+    AnswerLockedPlaces(level);
     AddCop(level);
     AddHints(level);
     AddSaveDialogs(level);

@@ -70,6 +70,8 @@ void ConnectSpawnerTexts(MainLevel& level);
 void AddHouses(MainLevel& level);
 // level_actions.cpp: buying, selling, stealing, the bat and the hand-held items.
 void AddPlayerActions(MainLevel& level);
+// After the shop: a tap on a locked place tells what opens it.
+void AnswerLockedPlaces(MainLevel& level);
 // level_rivals.cpp: the bots and their roaming points, and every house's door button.
 void AddRivals(MainLevel& level);
 void AddDoorButtons(MainLevel& level);

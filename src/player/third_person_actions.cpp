@@ -383,9 +383,13 @@ void ThirdPersonController::Refuse(Refusal why) {
     if (why == Refusal::NoFreeSlot && txtObjNoSpace) return ShowTextWithTimeout(txtObjNoSpace, kMessageSeconds);
     if (why == Refusal::NotEnoughMoney && txtObjNotMoney)
         return ShowTextWithTimeout(txtObjNotMoney, kMessageSeconds);
+    Say(RefusalText(why));
+}
+
+void ThirdPersonController::Say(const std::string& said) {
     GameObject* message = txtObjRefusal.get();
     if (!message) return;
-    if (auto* text = message->GetComponentInChildren<engine::Text>(true)) text->text = RefusalText(why);
+    if (auto* text = message->GetComponentInChildren<engine::Text>(true)) text->text = said;
     ShowTextWithTimeout(txtObjRefusal, kMessageSeconds);
 }
 

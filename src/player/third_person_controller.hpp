@@ -178,6 +178,8 @@ class ThirdPersonController : public engine::Behaviour {
     bool InReach(const MovingObject& meme) const;
     // Tells the player why a tap did nothing, for 2 seconds.
     void Refuse(Refusal why);
+    // Shows `text` in the refusal message for 2 seconds, for other controls' answers.
+    void Say(const std::string& text);
     static const char* RefusalText(Refusal why);
     // The attack control.
     void ButtonAttack();

@@ -13,6 +13,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "level_fixture.hpp"
 #include "player/third_person_controller.hpp"
 #include "road/moving_object.hpp"
@@ -102,6 +104,28 @@ TEST(WorldButtonTaps, ADragThatStartsOnTheButtonUnderTheLookAreaTurnsTheCameraAn
     l.Press(l.BuyOnScreen(), {200, 0});
     EXPECT_FALSE(l.Bought());
     EXPECT_NE(rig.horizontalAxis.value, yaw);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LockedShopPlaces, ATapOnALockedPlaceSaysWhatOpensIt) {
+    level::Game g(content::kMainScene);
+    g.Frames(2);
+    g.Named("SHOP").GetComponent<engine::Button>()->Click();
+    g.Frames(1);
+    auto& wallet = g.Only<game::ManagerUI>();
+    ASSERT_GE(wallet.panelBlockSlot.size(), 3u);
+    auto* cover = wallet.panelBlockSlot[2]->GetComponent<engine::RectTransform>();
+    auto& input = g.world.Service<engine::Input>();
+    input.SetTouch(0, cover->screenRect().center());
+    g.Frames(6);
+    input.EndTouch(0);
+    g.Frames(1);
+    engine::GameObject& message = g.Named("RefusalMessage");
+    EXPECT_TRUE(message.activeSelf());
+    EXPECT_EQ(message.GetComponentInChildren<engine::Text>()->text, "Opens at rebirth 2");
 }
 
 }  // namespace
