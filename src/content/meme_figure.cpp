@@ -33,7 +33,7 @@ int RankLevel(const std::string& rank) {
     return it == levels.end() ? 0 : it->second;
 }
 
-Color Seen(Color c, float alpha) {
+Color SeeThrough(Color c, float alpha) {
     return {c.r, c.g, c.b, alpha};
 }
 
@@ -70,16 +70,16 @@ void Trim(FigureKit& k) {
     if (level >= 2)
         for (float x : {-1.0f, 1.0f})
             k.Part("Sparkle", PrimitiveMesh::Sphere, {0.62f * x, k.top * 0.8f, 0.1f},
-                   {0.09f, 0.09f, 0.09f}, Seen(kWhite, 0.85f));
+                   {0.09f, 0.09f, 0.09f}, SeeThrough(kWhite, 0.85f));
     if (level >= 3)
         k.Part("Glow", PrimitiveMesh::Sphere, {0, k.top * 0.55f, 0}, {1.7f, k.top * 1.15f, 1.7f},
-               Seen(rank, 0.18f));
+               SeeThrough(rank, 0.18f));
     bool prize = k.kind.tier != MemeTier::Common;
     if (prize) {
         k.Part("Beam", PrimitiveMesh::Cylinder, {0, k.top + 2.3f, 0}, {0.22f, 2, 0.22f},
-               Seen(rank, 0.45f));
+               SeeThrough(rank, 0.45f));
         k.Part("FloorRing", PrimitiveMesh::Cylinder, {0, 0.02f, 0}, {2.2f, 0.01f, 2.2f},
-               Seen(rank, 0.35f));
+               SeeThrough(rank, 0.35f));
     }
 }
 
