@@ -8,7 +8,6 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "road/info_display_manager.hpp"
@@ -36,32 +35,71 @@ struct Box {
     }
 };
 
-// The part of a row that its text covers, in canvas units.
-engine::Rect TextArea(const engine::RectTransform& row) {
-    engine::Rect r = row.canvasRect();
-    const auto* text = row.gameObject().GetComponentInChildren<engine::Text>(true);
+void Measure(const engine::Transform& canvasTransform, LabelShape& shape) {
+    shape = {};
+    shape.measured = true;
+    const auto* rt = canvasTransform.gameObject().GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    shape.size = rt->sizeDelta;
+    shape.pivot = rt->pivot;
+    for (engine::Transform* child : canvasTransform.children()) {
+        auto* row = child->gameObject().GetComponent<engine::RectTransform>();
+        if (!row) continue;
+        shape.rows.push_back({child->gameObject(), row->canvasRect(),
+                              child->gameObject().GetComponentInChildren<engine::Text>(true)});
+    }
+}
+
+// The part of a row that its text covers now, in canvas units.
+engine::Rect TextArea(const LabelShape::Row& row) {
+    engine::Rect r = row.area;
+    const engine::Text* text = row.text.get();
     if (!text) return r;
     float w = std::min(r.width, kGlyphWidth * static_cast<float>(text->fontSize) *
                                     static_cast<float>(text->text.size()));
     return {r.x + (r.width - w) / 2, r.y, w, r.height};
 }
 
-// The screen box of a canvas-space rectangle, or none when part of it is behind the camera.
-std::optional<Box> OnScreen(const engine::Camera& cam, const engine::Canvas& canvas,
-                            engine::Rect r) {
-    std::optional<Box> box;
-    const engine::Vec2 corners[] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
-    for (engine::Vec2 c : corners) {
-        engine::Vec3 s = cam.WorldToScreenPoint(canvas.CanvasToWorld(c));
-        if (s.z <= cam.nearClipPlane) return std::nullopt;
-        Box p{s.x, s.y, s.x, s.y};
-        if (box)
-            box->Add(p);
-        else
-            box = p;
+// The canvas's corners on screen, once per label; the rows' boxes are placed between them,
+// which is exact enough for a label a few metres across and costs four projections, not
+// four per row.
+struct ScreenCanvas {
+    engine::Vec2 size;
+    engine::Vec3 corner[4];  // bottom-left, bottom-right, top-right, top-left
+
+    static std::optional<ScreenCanvas> Of(const engine::Camera& cam, const engine::Transform& canvas,
+                                          const LabelShape& shape) {
+        ScreenCanvas sc{shape.size, {}};
+        if (sc.size.x <= 0 || sc.size.y <= 0) return std::nullopt;
+        const engine::Vec2 corners[] = {{0, 0}, {sc.size.x, 0}, sc.size, {0, sc.size.y}};
+        for (int i = 0; i < 4; ++i) {
+            engine::Vec2 local = corners[i] - engine::Vec2::Scale(shape.pivot, shape.size);
+            sc.corner[i] = cam.WorldToScreenPoint(canvas.TransformPoint({local.x, local.y, 0}));
+            if (sc.corner[i].z <= cam.nearClipPlane) return std::nullopt;
+        }
+        return sc;
     }
-    return box;
-}
+    engine::Vec2 At(engine::Vec2 p) const {
+        float u = p.x / size.x, v = p.y / size.y;
+        engine::Vec3 bottom = corner[0] + (corner[1] - corner[0]) * u;
+        engine::Vec3 top = corner[3] + (corner[2] - corner[3]) * u;
+        engine::Vec3 q = bottom + (top - bottom) * v;
+        return {q.x, q.y};
+    }
+    Box Of(engine::Rect r) const {
+        Box box{};
+        const engine::Vec2 corners[] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
+        for (int i = 0; i < 4; ++i) {
+            engine::Vec2 s = At(corners[i]);
+            Box p{s.x, s.y, s.x, s.y};
+            if (i == 0)
+                box = p;
+            else
+                box.Add(p);
+        }
+        return box;
+    }
+};
 
 struct Label {
     engine::GameObject* canvasObject;
@@ -102,22 +140,29 @@ void LabelLayout::Layout() {
         InfoObjectMeme* info = ref.get();
         engine::Transform* canvasTransform = info ? info->canvasTransform.get() : nullptr;
         if (!canvasTransform || !info->gameObject().activeInHierarchy()) continue;
-        auto* canvas = canvasTransform->gameObject().GetComponent<engine::Canvas>();
-        if (!canvas) continue;
+        if (!info->shape.measured) Measure(*canvasTransform, info->shape);
+        const LabelShape& shape = info->shape;
         Label l{&canvasTransform->gameObject(), {}, 0, {}, {}, false};
         std::optional<Box> full;
-        for (engine::Transform* child : canvasTransform->children()) {
-            auto* row = child->gameObject().GetComponent<engine::RectTransform>();
-            if (!row) continue;
-            l.rows.push_back(&child->gameObject());
-            std::optional<Box> b = OnScreen(*cam, *canvas, TextArea(*row));
-            if (!b) continue;
+        std::optional<ScreenCanvas> screen = ScreenCanvas::Of(*cam, *canvasTransform, shape);
+        bool intact = true;
+        for (const LabelShape::Row& row : shape.rows) {
+            engine::GameObject* object = row.object.get();
+            if (!object) {
+                intact = false;
+                continue;
+            }
+            l.rows.push_back(object);
+            if (!screen) continue;
+            Box b = screen->Of(TextArea(row));
             if (l.rows.size() == 1) l.name = b;
             if (full)
-                full->Add(*b);
+                full->Add(b);
             else
                 full = b;
         }
+        // A row went: measure again next pass.
+        if (!intact) info->shape.measured = false;
         l.full = full;
         engine::Vec3 centre = canvasTransform->position();
         l.distance = engine::Vec3::Distance(eye, centre);
