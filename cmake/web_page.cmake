@@ -1,5 +1,5 @@
 # The browser build's link and page: WebGL2, a growing heap, IndexedDB for the saves, the page's
-# script hooks, and the UI font packed beside the program, cut down to the glyphs the UI loads.
+# script hooks, and the UI font packed into the program, cut down to the glyphs the UI loads.
 target_link_options(memeroad PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web,node -sEXIT_RUNTIME=1 -lidbfs.js "--pre-js=${CMAKE_SOURCE_DIR}/web/pre.js"
@@ -24,7 +24,8 @@ if(EXISTS ${MEMEROAD_WEB_FONT})
     add_custom_target(memeroad_web_font DEPENDS ${font})
     add_dependencies(memeroad memeroad_web_font)
   endif()
-  target_link_options(memeroad PRIVATE "--preload-file=${font}@${MEMEROAD_WEB_FONT}")
+  # In the wasm itself: one download fewer, and node finds it wherever it was started.
+  target_link_options(memeroad PRIVATE "--embed-file=${font}@${MEMEROAD_WEB_FONT}")
   set_property(TARGET memeroad APPEND PROPERTY LINK_DEPENDS ${font})
 else()
   message(WARNING "no ${MEMEROAD_WEB_FONT}: the page uses ImGui's built-in font")

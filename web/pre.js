@@ -7,8 +7,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var inNode = typeof process === 'object' && process.versions && process.versions.node;
   if (inNode) {
     // This toolchain would fetch() the wasm by path, which node's fetch refuses.
-    if (!Module.wasmBinary)
-      Module.wasmBinary = require('fs').readFileSync(require('path').join(__dirname, 'memeroad.wasm'));
+    var here = function (name) { return require('path').join(__dirname, name); };
+    if (!Module.wasmBinary) Module.wasmBinary = require('fs').readFileSync(here('memeroad.wasm'));
     return;
   }
 
@@ -34,6 +34,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('memeroad-saves');
     });
   });
+
+  // Read by the browser check; see src/app/page_probe.hpp.
+  Module.memeroadProbe = function () {
+    if (typeof runtimeInitialized === 'undefined' || !runtimeInitialized) return null;
+    return JSON.parse(UTF8ToString(Module._memeroad_probe()));
+  };
 
   function audio() { return Module.SDL2 && Module.SDL2.audioContext; }
   function flushSaves() { if (Module._memeroad_flush_saves) Module._memeroad_flush_saves(); }

@@ -8,6 +8,7 @@
 
 #include "app/autoplayer_run.hpp"
 #include "app/frame_loop.hpp"
+#include "app/page_probe.hpp"
 #include "content/autoplayer.hpp"
 #include "content/demo_scene.hpp"
 #include "content/level_main.hpp"
@@ -145,6 +146,7 @@ int RunGame(const Options& o) {
     session->options = o;
     session->world = std::make_unique<engine::World>(settings);
     engine::World& world = *session->world;
+    ExposeToPage(world);
     bool headless = o.headless;
     // Writes leave the frame. Without threads (a browser build) they wait for the frame's end.
 #ifdef __EMSCRIPTEN__

@@ -7,5 +7,7 @@ namespace engine {
 
 // Starts the copying when the page mounted the folder; does nothing elsewhere (node, desktop).
 void KeepDataFolderInBrowserStorage();
+// True while a committed file has not reached the page's storage yet.
+bool BrowserStorageBusy();
 
 }  // namespace engine

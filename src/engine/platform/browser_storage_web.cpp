@@ -49,6 +49,8 @@ void KeepDataFolderInBrowserStorage() {
     SetFileCommitListener([](const std::string&) { flusher->MarkDirty(); });
 }
 
+bool BrowserStorageBusy() { return flusher && flusher->pending(); }
+
 }  // namespace engine
 
 extern "C" {

@@ -21,6 +21,8 @@ public:
     void FlushNow();
 
     bool dirty() const { return dirty_; }
+    // Something is still to reach the storage: due, waiting for the delay, or being written.
+    bool pending() const { return dirty_ || scheduled_ || inFlight_; }
     bool flushing() const { return inFlight_; }
     int failures() const { return failures_; }
 
