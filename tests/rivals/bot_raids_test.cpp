@@ -3,6 +3,8 @@
 // reach, and a knockback against a wall leaves the bot in the room.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bot_scene.hpp"
 #include "engine/nav/nav_mesh.hpp"
 #include "rivals/bot_move_ai.hpp"
@@ -63,6 +65,33 @@ TEST_F(BotRaids, ARaidHeadsForASeatedMemeOfAnOpenHouseAndNeverOfALockedOne) {
         world.Destroy(bot->gameObject());
         world.Step(kFrame);
     }
+}
+
+TEST_F(BotRaids, TheRicherThePlayerTheMoreOftenTheRaidIsOnHim) {
+    MovingObject& meme = bots::SeatedMeme(world, tung, playerHouse);
+    constexpr int kBots = 120;
+    int raids[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const int stage = i == 0 ? 0 : 6;
+        playerHouse->rebirthStages = stage;
+        const RaidTuning tuning = DefaultRaidTuning();
+        for (int n = 0; n < kBots; ++n) {
+            Bot bot = bots::BuildBot(world, {.at = {0, 0, 0},
+                                             .waypoints = {{20, 0, 20}},
+                                             .house = &botHouse->transform()});
+            bot->houses = {{playerHouse.manager, *door}, {botHouse.manager, {}}};
+            world.Step(kFrame);
+            if (bot.agent->destination() == meme.transform().position()) ++raids[i];
+            world.Destroy(bot->gameObject());
+        }
+        world.Step(kFrame);
+        // Within three standard deviations of the tuned share of first choices.
+        const double p = tuning.RaidChance(stage) * tuning.PlayerShare(stage);
+        const double sigma = std::sqrt(kBots * p * (1 - p));
+        SCOPED_TRACE(stage);
+        EXPECT_NEAR(raids[i], kBots * p, 3 * sigma);
+    }
+    EXPECT_GT(raids[1], raids[0]);
 }
 
 TEST_F(BotRaids, ABotInReachOfAMemeBehindAShutDoorLeavesItUntilTheDoorOpens) {
