@@ -61,7 +61,7 @@ void PreferenceStore::Set(const std::string& key, Value value) {
 }
 
 void PreferenceStore::Load() {
-    if (path_.empty() || !FileExists(path_)) return;
+    if (path_.empty() || !PathExists(path_)) return;
     FileResult read = ReadFile(path_);
     if (!read.ok) {
         world_.log().Error(read.message);

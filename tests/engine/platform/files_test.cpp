@@ -55,6 +55,25 @@ TEST(Files, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"save.json"});
 }
 
+TEST(Files, TemporariesAreUniqueSoTwoWritersNeverShareOne) {
+    TempDir tmp;
+    const std::string path = tmp.path() + "/save.json";
+    // What a writer with a fixed temporary name would have left, or be writing right now.
+    fs::create_directory(path + ".tmp");
+    ASSERT_TRUE(WriteFileAtomic(path, "mine").ok);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int i = 0; i < 200; ++i) WriteFileAtomic(path, "theirs");
+        _exit(0);
+    }
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(WriteFileAtomic(path, "mine").ok);
+    waitpid(child, nullptr, 0);
+    const std::string text = ReadFile(path).value;
+    EXPECT_TRUE(text == "mine" || text == "theirs") << text;
+    EXPECT_EQ(Names(tmp.path()), (std::vector<std::string>{"save.json", "save.json.tmp"}));
+}
+
 TEST(Files, AKillInTheMiddleOfAWriteLeavesAWholeFile) {
     TempDir tmp;
     const std::string path = tmp.path() + "/save.json";
