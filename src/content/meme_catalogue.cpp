@@ -9,14 +9,16 @@ namespace {
 using engine::Color;
 using T = MemeTier;
 
-// Seconds a common meme takes to earn back its price: ten for the cheapest, so a first start
-// with $100 buys, collects and climbs at once, and longer the dearer it is (over four minutes
-// at $100K), so that the climb slows toward each rebirth's cash instead of running away.
+// Seconds a common meme takes to earn back its price: fourteen for the cheapest, so a first
+// start with $100 buys, collects and climbs at once, and longer the dearer it is (about four
+// minutes at $100K), so that the climb slows toward each rebirth's cash instead of running away,
+// yet never so slow that saving for a rebirth leaves the income flat for long.
 float Payback(float price) {
-    return 10.0f * std::pow(price / 25.0f, 0.4f);
+    return 14.0f * std::pow(price / 25.0f, 0.35f);
 }
 
-// Dearer ranks are rarer.
+// Dearer ranks are rarer, though the ones a first rebirth is saved up with pass often enough to
+// keep the income climbing.
 MemeKind Common(const char* name, const char* rank, float weight, float price, Color body,
                 Color accent, float size = 1) {
     float perSecond = price / Payback(price);
@@ -62,12 +64,12 @@ const std::vector<MemeKind>& GameMemes() {
         Common("ChimpBanan", "Rare", 4, 2500, {0.98f, 0.85f, 0.2f, 1}, {0.4f, 0.28f, 0.15f, 1}),
         Common("Glorbo", "Epic", 3, 6000, {0.45f, 0.75f, 0.45f, 1}, {0.85f, 0.35f, 0.5f, 1}, 1.1f),
         Common("Ballerina", "Epic", 2.5f, 15000, {0.98f, 0.65f, 0.8f, 1}, {0.5f, 0.3f, 0.2f, 1}),
-        Common("Frigo", "Epic", 2, 40000, {0.85f, 0.92f, 0.98f, 1}, {0.3f, 0.6f, 0.3f, 1}, 1.15f),
-        Common("OrangAnanas", "Legendary", 1.5f, 100000, {0.95f, 0.5f, 0.15f, 1},
+        Common("Frigo", "Epic", 3, 40000, {0.85f, 0.92f, 0.98f, 1}, {0.3f, 0.6f, 0.3f, 1}, 1.15f),
+        Common("OrangAnanas", "Legendary", 2.5f, 100000, {0.95f, 0.5f, 0.15f, 1},
                {0.95f, 0.85f, 0.25f, 1}, 1.15f),
-        Common("BananDolphin", "Legendary", 1.2f, 250000, {0.45f, 0.6f, 0.85f, 1},
+        Common("BananDolphin", "Legendary", 2, 250000, {0.45f, 0.6f, 0.85f, 1},
                {0.98f, 0.9f, 0.3f, 1}, 1.2f),
-        Common("BombCroco", "Legendary", 0.8f, 600000, {0.3f, 0.55f, 0.25f, 1},
+        Common("BombCroco", "Legendary", 1.2f, 600000, {0.3f, 0.55f, 0.25f, 1},
                {0.25f, 0.25f, 0.28f, 1}, 1.25f),
         Common("BombGus", "Mythic", 0.5f, 1.5e6f, {0.55f, 0.55f, 0.6f, 1}, {0.85f, 0.2f, 0.2f, 1},
                1.25f),
