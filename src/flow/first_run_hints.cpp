@@ -157,8 +157,9 @@ bool FirstRunHints::Place(const Hint& hint) {
     }
 
     engine::Vec2 size = b->sizeDelta;
-    // Without a target: above the character, who stands in the middle.
-    engine::Vec2 centre{screen.x * 0.5f, screen.y * 0.68f};
+    // Without a target: below the character, clear of the labels and buttons over the memes
+    // it stands among, and above the thumbs' controls.
+    engine::Vec2 centre{screen.x * 0.5f, screen.y * 0.3f};
     if (target) {
         engine::Vec2 c = target->center();
         bool left = c.x < screen.x / 3, right = c.x > screen.x * 2 / 3;

@@ -29,7 +29,9 @@ struct Screen {
 
     explicit Screen(engine::World& w) : world(w) {
         engine::Canvas& canvas = content::ScreenCanvas(world, "HUD", 10);
-        button = &content::UiButton(world, "Under", canvas.transform(), {.size = {300, 200}},
+        // Where a hint without a target stands, below the middle.
+        button = &content::UiButton(world, "Under", canvas.transform(),
+                                    {.anchor = {0.5f, 0.3f}, .size = {300, 200}},
                                     engine::Color::White(), "", 20, [this] { ++clicks; });
         auto& panels = content::UiStretch(world, "Panels", canvas.transform(), {0, 0}, {1, 1});
         panel = &content::UiPanel(world, "Shop", panels.transform(), {}, engine::Color::White())
@@ -44,7 +46,7 @@ struct Screen {
         hints->text = &content::UiText(world, box.transform(), "", 20,
                                        engine::TextAnchor::MiddleCenter, engine::Color::White());
         hints->blockers = &panels.transform();
-        // No target: the box is placed over the middle, where the button is.
+        // No target: the box is placed over the button.
         hints->hints = {{.text = "first"}, {.text = "second"}};
     }
 
@@ -70,6 +72,9 @@ TEST(FirstRunHints, EachIsShownOnceAcrossRunsAndTheSwitchBringsThemBack) {
         s.Seconds(0.1);
         EXPECT_EQ(s.Shown(), "first");
         EXPECT_TRUE(s.hints->box->gameObject().activeSelf());
+        // The tap below lands on the hint's box, over the button.
+        engine::Rect under = s.button->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(s.hints->box->screenRect().Contains(under.center()));
         // A tap before it can be read leaves it up; the button still gets the tap.
         s.Tap();
         EXPECT_EQ(s.Shown(), "first");
