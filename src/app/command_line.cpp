@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace app {
 namespace {
@@ -54,6 +55,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autoplayer = true;
         } else if (a == "--plot") {
             value(o.plot);
+        } else if (a == "--memes") {
+            int n = 0;
+            if (value(v) && (!ParseNumber(v, n) || n < 0 || n > kMaxMemes))
+                r.error = "--memes wants a whole number from 0 to " + std::to_string(kMaxMemes) + ", not '" + v + "'";
+            o.memes = n;
         } else if (a == "--trace-saves") {
             o.traceSaves = true;
         } else if (a == "--online") {
@@ -133,6 +139,9 @@ Plays Meme Road in a window, or runs it without one.
                        headless, it steps at 30 Hz and --seconds counts game time
   --plot FILE          where the autoplayer's SVG chart goes
                        (default: autoplayer.svg in the data folder)
+  --memes N            fill the main level's bases and road with N memes and keep the
+                       road topped up (a stress load; saves stay in memory unless
+                       --data-dir)
   --trace-saves        print a digest of every save as it is made and written
 
 In the window: F1 shows the debug overlay, F12 writes a screenshot to the data folder.

@@ -34,6 +34,8 @@ struct Options {
     std::string plot;
     // Print every save as it is handed over and as it reaches the disk.
     bool traceSaves = false;
+    // A stress load: the main level's bases and road filled with this many memes.
+    std::optional<int> memes;
 };
 
 struct ParseResult {
@@ -48,6 +50,8 @@ inline constexpr double kMaxSeconds = 1e7;
 inline constexpr long kMaxFrames = 600'000'000;
 // Frames drawn before a --screenshot without --frames, so layout and fades have settled.
 inline constexpr long kScreenshotFrames = 10;
+// Beyond this a stress load only measures the allocator.
+inline constexpr int kMaxMemes = 100000;
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 ParseResult ParseCommandLine(int argc, char** argv);

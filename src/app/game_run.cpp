@@ -12,6 +12,7 @@
 #include "content/autoplayer.hpp"
 #include "content/demo_scene.hpp"
 #include "content/level_main.hpp"
+#include "content/meme_crowd.hpp"
 #include "content/scenes.hpp"
 #include "engine/audio/sdl_audio_output.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -122,9 +123,15 @@ int Finish(Session& s, int code) {
 
 int RunGame(const Options& o) {
     // The scripted player plays the main level; the loading screen would only lead there.
-    int scene = o.scene.value_or(o.autoplayer ? content::kMainScene : kDefaultScene);
+    bool toMain = o.autoplayer || o.memes;
+    int scene = o.scene.value_or(toMain ? content::kMainScene : kDefaultScene);
+    if (o.memes && scene != content::kMainScene) {
+        std::fprintf(stderr, "memeroad: --memes fills the main level (scene %d) only\n", content::kMainScene);
+        return 1;
+    }
     engine::WorldSettings settings;
-    if ((content::IsSimulationScene(scene) || o.autoplayer) && o.dataDir.empty()) {
+    // A stress load must not end up in the player's own base.
+    if ((content::IsSimulationScene(scene) || toMain) && o.dataDir.empty()) {
         std::printf("memeroad: scene %d keeps its saves in memory (give --data-dir to keep them)\n", scene);
     } else {
         engine::FileResult folder = engine::ResolveDataFolder(o.dataDir);
@@ -191,6 +198,10 @@ int RunGame(const Options& o) {
         std::fprintf(stderr, "memeroad: there is no scene %d\n", scene);
         return 1;
     }
+    if (o.memes)
+        world.sceneLoaded.push_back([&world, n = *o.memes](int loaded) {
+            if (loaded == content::kMainScene) content::AddMemeCrowd(world, n);
+        });
     world.LoadScene(scene);
     if (o.autoplayer && !(session->autoplayer = StartAutoplayer(world))) return 1;
 

@@ -6,6 +6,7 @@
 #include "economy/collect_money.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -86,6 +87,13 @@ void Accumulator(World& world, GameObject& root, game::MovingObject& unit, const
     unit._CollectMoney = &income;
 }
 
+// Memes never act on each other: without this a crowded road pays for every pair of them.
+void PutOnMemeLayer(World& world, GameObject& root, GameObject& money) {
+    world.SetLayerName(kMemeLayer, kMemeLayerName);
+    world.Service<engine::Physics>().IgnoreLayerCollision(kMemeLayer, kMemeLayer);
+    root.layer = money.layer = kMemeLayer;
+}
+
 GameObject& BuildMeme(World& world, const MemeKind& kind) {
     GameObject& root = world.CreateObject(kind.name);
     root.tag = game::MovingObject::kTagRoad;
@@ -111,6 +119,7 @@ GameObject& BuildMeme(World& world, const MemeKind& kind) {
 
     float top = figure.top + 0.2f;
     Accumulator(world, root, unit, kind, top);
+    PutOnMemeLayer(world, root, unit._CollectMoney->gameObject());
     Label(world, root, unit, kind, top);
     return root;
 }

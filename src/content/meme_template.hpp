@@ -18,5 +18,8 @@ std::string PriceText(double amount, const engine::Locale& locale);
 // Names of the template's parts that other content looks up.
 inline constexpr const char* kMemeLabelName = "Info";
 inline constexpr const char* kMemeMoneyName = "Money";
+// The layer of a meme and its money box; it ignores itself.
+inline constexpr int kMemeLayer = 9;
+inline constexpr const char* kMemeLayerName = "Memes";
 
 }  // namespace content

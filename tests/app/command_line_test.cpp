@@ -12,14 +12,14 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
     EXPECT_EQ(r.options.width, 1280);
     EXPECT_EQ(r.options.height, 720);
     EXPECT_FALSE(r.options.seconds || r.options.frames || r.options.seed || r.options.scene ||
-                 r.options.online || r.options.shadows || r.options.compareShadows);
+                 r.options.online || r.options.shadows || r.options.compareShadows || r.options.memes);
 }
 
 TEST(CommandLineTest, EveryOptionTakesItsValue) {
     auto r = ParseCommandLine(std::vector<std::string>{
         "--headless", "--seconds", "2.5", "--frames", "60", "--seed", "18446744073709551615",
         "--data-dir", "saves dir", "--scene", "100", "--size", "640x480", "--screenshot", "out.png",
-        "--offline", "--locale", "de_DE", "--shadows", "off", "--compare-shadows"});
+        "--offline", "--locale", "de_DE", "--shadows", "off", "--compare-shadows", "--memes", "10000"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -35,6 +35,7 @@ TEST(CommandLineTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(o.locale, "de_DE");
     EXPECT_EQ(o.shadows, false);
     EXPECT_TRUE(o.compareShadows);
+    EXPECT_EQ(o.memes, 10000);
 }
 
 TEST(CommandLineTest, LastOfOnlineAndOfflineWins) {
@@ -63,6 +64,8 @@ TEST(CommandLineTest, RefusesBadValues) {
         {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT, not '0x720'"},
         {{"--size", "x720"}, "--size wants WIDTHxHEIGHT, not 'x720'"},
         {{"--shadows", "yes"}, "--shadows wants on or off, not 'yes'"},
+        {{"--memes", "-1"}, "--memes wants a whole number from 0 to 100000, not '-1'"},
+        {{"--memes", "100001"}, "--memes wants a whole number from 0 to 100000, not '100001'"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
@@ -72,6 +75,6 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     std::string help = app::UsageText();
     for (const char* o : {"--help", "--headless", "--seconds", "--frames", "--seed", "--data-dir",
                           "--scene", "--size", "--screenshot", "--online", "--offline", "--locale",
-                          "--shadows", "--compare-shadows"})
+                          "--shadows", "--compare-shadows", "--memes"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -80,10 +80,11 @@ Tweens::Tweens(World& world) : System(world) {}
 Tweens::~Tweens() = default;
 
 Tweens::Node* Tweens::Find(uint32_t id) const {
-    // Steps live as nodes too, so one scan finds either.
-    for (const auto& n : nodes_)
-        if (n->id == id) return n.get();
-    return nullptr;
+    // Steps live as nodes too, so one search finds either. Ids rise in creation order and
+    // removal keeps the order, so the list stays sorted by id.
+    auto it = std::lower_bound(nodes_.begin(), nodes_.end(), id,
+                               [](const auto& n, uint32_t key) { return n->id < key; });
+    return it != nodes_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 Tweens::Node& Tweens::Create(int kind, Transform* target) {

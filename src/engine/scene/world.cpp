@@ -188,6 +188,10 @@ void World::FinishComponent(Component& c) {
         }
         if (b->awoken_) b->OnDestroy();
         behaviours_[b->updateSlot_] = nullptr;
+        // From the back: what waits for its Start was mostly made this frame.
+        if (b->queued_)
+            if (auto it = std::find(pendingStart_.rbegin(), pendingStart_.rend(), b); it != pendingStart_.rend())
+                *it = nullptr;
     }
     if (c.effectiveActive_) {
         c.effectiveActive_ = false;
@@ -243,9 +247,7 @@ void World::FlushDestroyed() {
     if (removed) {
         std::erase(behaviours_, nullptr);
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<uint32_t>(i);
-        std::erase_if(pendingStart_, [this](Behaviour* b) {
-            return std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end();
-        });
+        std::erase(pendingStart_, nullptr);
     }
 }
 
@@ -326,7 +328,7 @@ void World::StartPending() {
     std::vector<Behaviour*> batch;
     batch.swap(pendingStart_);
     for (Behaviour* b : batch) {
-        if (b->destroyed()) continue;
+        if (!b || b->destroyed()) continue;
         if (!b->effectiveActive_) {
             pendingStart_.push_back(b);
             continue;

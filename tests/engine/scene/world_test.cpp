@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
 
@@ -74,6 +76,32 @@ TEST(World, AComponentAddedDuringABuildToAnOlderObjectWakesAndStarts) {
     world.EndBuild();
     world.Step(0.1);
     EXPECT_EQ(events, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update"}));
+}
+
+TEST(World, BehavioursDestroyedWhileWaitingForStartNeverStartAndTheRestStartOnce) {
+    std::vector<std::string> kept, gone, fresh;  // outlive the World
+    World world;
+    // Waiting on inactive objects: they stay queued across frames.
+    std::vector<GameObject*> waiting;
+    for (int i = 0; i < 4; ++i) {
+        auto& go = world.CreateObject("w");
+        go.AddComponent<Counter>().events = i % 2 ? &gone : &kept;
+        go.SetActive(false);
+        waiting.push_back(&go);
+    }
+    world.Step(0.1);
+    // An object and a lone component go; one made in the same frame must still start.
+    world.Destroy(*waiting[1]);
+    world.Destroy(waiting[3]->GetComponent<Counter>());
+    world.CreateObject("new").AddComponent<Counter>().events = &fresh;
+    world.Step(0.1);
+    for (GameObject* go : {waiting[0], waiting[2]}) go->SetActive(true);
+    waiting[3]->SetActive(true);
+    world.Step(0.1);
+    world.Step(0.1);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "Start"), 2);
+    EXPECT_EQ(std::count(gone.begin(), gone.end(), "Start"), 0);
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), "Start"), 1);
 }
 
 TEST(World, RefReadsEmptyFromTheFrameOfTheDestroy) {
