@@ -129,3 +129,21 @@ TEST(BaseRestart, TheCountersAreSavedAsTheyGrow) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SameNameMemes, EachCountsItsOwnIncomeAndSellingOneLeavesTheOther) {
+    Started s({Record("Tung", 0, 0), Record("Tung", 1, 0)}, std::nullopt, kSavedAt);
+    s.t.world.Run(3.1, kFrame);
+    EXPECT_FLOAT_EQ(s.Income(0), 3);
+    EXPECT_FLOAT_EQ(s.Income(1), 3);
+    s.On(0)->MemeSell();
+    s.t.world.Run(2.05, kFrame);
+    EXPECT_FLOAT_EQ(s.Income(1), 5);
+    EXPECT_TRUE(s.On(1)->_CollectMoney->isCollecting);
+    EXPECT_EQ(s.base->memesObj, std::vector<std::string>{"Tung"});
+}
+
+}  // namespace
+}  // namespace game
