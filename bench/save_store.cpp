@@ -43,21 +43,26 @@ void BM_DeferredSetterWhileTheFileIsWritten(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    std::vector<double> micros;
+    std::vector<double> micros, whileWriting;
     micros.reserve(1 << 20);
+    whileWriting.reserve(1 << 20);
     {
         engine::WorldSettings settings;
         settings.dataDir = dir;
         engine::World world(settings);
         world.Service<engine::FileWriter>().SetDeferred(true, true);
         for (int i = 0; i < 30; ++i) game::JsonSaveSystem::SetInt(world, "Key" + std::to_string(i), i);
+        auto& writer = world.Service<engine::FileWriter>();
         double money = 100;
         long n = 0;
         for (auto _ : state) {
+            // A batch handed over and not yet reported back is on its way to the disk.
+            const bool writing = writer.committed() < writer.collected();
             auto start = std::chrono::steady_clock::now();
             game::JsonSaveSystem::SetDouble(world, "Money", money += 1.5);
             auto end = std::chrono::steady_clock::now();
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            if (writing) whileWriting.push_back(micros.back());
             if (++n % 16 == 0) {
                 state.PauseTiming();
                 world.Step(1.0 / 60.0);
@@ -67,11 +72,15 @@ void BM_DeferredSetterWhileTheFileIsWritten(benchmark::State& state) {
         state.counters["commits"] = static_cast<double>(world.Service<engine::FileWriter>().committed());
     }
     std::filesystem::remove_all(dir);
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * (micros.size() - 1))]; };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    auto at = [](std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["p50_us"] = at(micros, 0.5);
+    state.counters["p99_us"] = at(micros, 0.99);
     state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+    state.counters["writing_calls"] = static_cast<double>(whileWriting.size());
+    state.counters["writing_p99_us"] = at(whileWriting, 0.99);
 }
 BENCHMARK(BM_DeferredSetterWhileTheFileIsWritten)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
