@@ -8,6 +8,7 @@
 #include "economy/target_point_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/render/display.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
@@ -147,7 +148,7 @@ GameObject& PauseMenu(World& world, const Hud& hud, const Player& player, const 
              });
     // A phone leaves through its own home button; a desktop window needs a way out.
     engine::Display* display = world.FindService<engine::Display>();
-    if (display && display->isOpen()) {
+    if (engine::kWindowCanQuit && display && display->isOpen()) {
         UiButton(world, kQuitButtonName, column.Row("Quit", 80).transform(), {.size = {560, 80}},
                  {0.35f, 0.35f, 0.4f, 1}, "QUIT", 30, [display] { display->RequestQuit(); });
     }

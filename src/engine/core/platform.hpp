@@ -10,4 +10,11 @@ inline constexpr bool kThreadsAvailable = false;
 inline constexpr bool kThreadsAvailable = true;
 #endif
 
+// A desktop window can be closed by the game; a page cannot close itself.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kWindowCanQuit = false;
+#else
+inline constexpr bool kWindowCanQuit = true;
+#endif
+
 }  // namespace engine
