@@ -22,7 +22,7 @@ import time
 REACTION = 0.3          # seconds from seeing a button to pressing it, at least
 GAME_LIMIT = 300.0      # every step within this much game time
 WALL_LIMIT = 290.0      # and this much real time, whatever the game's frame rate
-ROAD_WALK = 1.95        # seconds of "forward" from the home spot to the middle of the road
+ROAD_WALK = 1.6         # seconds of "forward" from the home spot to the middle of the road
 # Where a meme walking past the character shows its price: this share of the screen's height
 # above the middle, give or take ROAD_SLACK.
 ON_ROAD_ABOVE = 0.04
@@ -266,7 +266,9 @@ class RoadKeeper:
         if not before or abs(self.steps) >= ROAD_STEPS:
             return
         cx, cy = p.w / 2, p.h / 2
-        ys = [l["at"][1] for l in moving_prices(before, s) if abs(l["at"][0] - cx) < 0.12 * p.w]
+        line = cy - ON_ROAD_ABOVE * p.h
+        ys = [l["at"][1] for l in moving_prices(before, s)
+              if abs(l["at"][0] - cx) < 0.12 * p.w and abs(l["at"][1] - line) < 0.2 * p.h]
         if not ys:
             return
         off = min(ys, key=lambda y: abs(y - cy)) - (cy - ON_ROAD_ABOVE * p.h)
@@ -276,6 +278,11 @@ class RoadKeeper:
         elif off > ROAD_SLACK * p.h:
             p.walk("s", 0.1)
             self.steps -= 1
+        if os.environ.get("PLAY_CHECK_VERBOSE"):
+            print("road: price %.0f px off its line, steps %d" % (off, self.steps), file=sys.stderr)
+        # The view moved with the step: compare only readings taken after it settles.
+        self.before = None
+        time.sleep(0.4)
 
 
 def buy(p):
