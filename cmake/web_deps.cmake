@@ -27,6 +27,13 @@ set(DETOUR_LIBRARY ${deps}/lib/libDetour.a)
 set(DETOUR_CROWD_LIBRARY ${deps}/lib/libDetourCrowd.a)
 set(STB_INCLUDE_DIR ${deps}/include/stb)
 
-# The game handles its own errors with exceptions (JSON, files).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game handles its own errors with exceptions (JSON, files). The browser's own exception
+# instructions make a smaller, faster program, but need a browser from 2022 on.
+option(MEMEROAD_WEB_WASM_EXCEPTIONS "Use WebAssembly exception handling instead of JavaScript's" OFF)
+if(MEMEROAD_WEB_WASM_EXCEPTIONS)
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+else()
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()

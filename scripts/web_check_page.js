@@ -1,7 +1,8 @@
 // Drives the browser build in headless Chromium with a phone's screen and touch, through
 // playwright-core: WebGL2 canvas with a real picture, a joystick drag that moves the player, a
-// tap on SHOP that opens the shop, and the balance and a preference still there after a
-// reload. Prints one JSON line of results; exits non-zero on the first failure.
+// tap on SHOP that opens the shop, a turn to landscape that the game follows, and the balance
+// and a preference still there after a reload. Prints one JSON line of results; exits non-zero
+// on the first failure.
 // Usage: node web_check_page.js <page address> <folder for the screenshot>
 'use strict';
 const { chromium } = require('playwright-core');
@@ -111,6 +112,17 @@ async function toPage(page, x, y) {
   const at = await toPage(page, b[0] + b[2] / 2, b[1] + b[3] / 2);
   await page.touchscreen.tap(at.x, at.y);
   await waitFor(page, () => window.Module.memeroadProbe().shopOpen, 'a tap on SHOP did not open the shop', 10000);
+
+  // Turned to landscape, the canvas and the game follow at the same pixel ratio.
+  await page.setViewportSize({ width: 915, height: 412 });
+  await waitFor(page, () => {
+    const c = document.getElementById('canvas');
+    const p = window.Module.memeroadProbe();
+    return c.width > c.height && p.screen[0] === c.width && p.screen[1] === c.height;
+  }, 'the game did not follow the turn to landscape', 15000);
+  const turned = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  if (Math.abs(turned[0] - 915 * 2.625) > 2) fail('the landscape canvas is ' + turned[0] + ' pixels wide');
+  await page.setViewportSize(phone.viewport);
 
   // Money and a preference written now are there after a reload.
   await page.evaluate(() => { window.Module._memeroad_probe_earn(37); window.Module._memeroad_probe_music_off(1); });

@@ -137,5 +137,8 @@ cp -r /usr/include/nlohmann "$prefix/include/"
 
 printf '%s\n' "$key_text" >"$prefix/versions.txt"
 touch "$prefix/.complete"
+# Builds for older versions are of no further use.
+find "$cache_root/web-deps" -mindepth 1 -maxdepth 1 -type d -name '????????????????' ! -name "$key" \
+  -exec rm -rf {} +
 say "built into $prefix"
 echo "$prefix"
