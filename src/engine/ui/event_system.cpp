@@ -186,7 +186,11 @@ float EventSystem::ClickSlop() const {
     return std::max(kMinClickSlop, clickSlopFraction * shorter);
 }
 
-void EventSystem::AddPressClaimer(Component& claimer) { claimers_.emplace_back(&claimer); }
+void EventSystem::AddPressClaimer(Component& claimer) {
+    // Claimers of objects long gone (an earlier scene's) make no list grow without end.
+    std::erase_if(claimers_, [](const Ref<Component>& c) { return !c; });
+    claimers_.emplace_back(&claimer);
+}
 
 EventSystem::Pick EventSystem::PickAt(Vec2 p, bool askClaimers) const {
     std::vector<RaycastResult> screen;

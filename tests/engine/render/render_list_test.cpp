@@ -82,3 +82,20 @@ TEST(RenderListTest, SeeThroughMeshesComeFarToNear) {
     EXPECT_EQ(list.blended[2].instance.color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(list.visible(), 4);
 }
+
+TEST(RenderListTest, OnTopMeshesAreKeptApartForTheLastPassFarToNear) {
+    // A world button behind the body it floats over must still be drawn over it.
+    CullScene s;
+    s.Box({0, 0, 5});
+    s.Box({0, 0, 8}, {1, 0, 0, 1}).drawOnTop = true;
+    s.Box({0, 0, 6}, {0, 1, 0, 0.5f}).drawOnTop = true;
+    s.Box({0, 0, 40}).drawOnTop = true;
+    s.Box({0, 0, -5}).drawOnTop = true;  // behind the camera: culled like any other
+    RenderList list = s.Collect();
+    ASSERT_EQ(list.onTop.size(), 3u);
+    EXPECT_EQ(list.onTop[0].depth, 1600.0f);
+    EXPECT_EQ(list.onTop[1].instance.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(list.onTop[2].instance.color, (Color{0, 1, 0, 0.5f}));
+    EXPECT_TRUE(list.blended.empty());
+    EXPECT_EQ(list.visible(), 4);
+}
