@@ -13,6 +13,8 @@ for check in window_check play_check kill_check raid_check pacing_check startup_
              include_check sanitizer_check fuzz_check web_check; do
   if [ -x "scripts/$check.sh" ]; then
     echo "== $check"
+    started=$(date +%s)
     "./scripts/$check.sh" build/ci
+    echo "== $check took $(( $(date +%s) - started )) s"
   fi
 done
