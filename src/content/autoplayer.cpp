@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/meme_catalogue.hpp"
-#include "economy/collect_money.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/core/mathf.hpp"
@@ -14,6 +13,7 @@
 #include "player/character_inputs.hpp"
 #include "player/third_person_controller.hpp"
 #include "rivals/button_house.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {
@@ -247,7 +247,7 @@ void Autoplayer::Decide() {
                                                 {money, wallet->multiMoneyX}, IncomePerSecond(),
                                                 known_);
     // An open door invites raids: a step on its pad locks it, and the bots come for another house.
-    game::ButtonHouse* door = home->_ButtonHouse.get();
+    game::HouseDoor* door = home->_ButtonHouse.get();
     if (door && door->isDoorOpen && !units.empty()) {
         route_.push_back({Step::Walk, door->transform().position(), {}, 0});
         route_.push_back({Step::Walk, post, {}, 0});

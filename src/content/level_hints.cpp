@@ -4,7 +4,6 @@
 
 #include "content/level_main_parts.hpp"
 #include "content/ui_kit.hpp"
-#include "economy/collect_money.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/toggle.hpp"
 #include "flow/first_run_hints.hpp"
 #include "player/third_person_controller.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {

@@ -23,6 +23,7 @@
 #include "flow/option_manager.hpp"
 #include "monetisation/ping_internet.hpp"
 #include "monetisation/timer_and_pause.hpp"
+#include "player/character_inputs.hpp"
 #include "player/player_controller.hpp"
 #include "player/third_person_controller.hpp"
 

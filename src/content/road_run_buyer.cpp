@@ -1,9 +1,9 @@
 #include "content/road_run_buyer.hpp"
 
-#include "economy/collect_money.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/scene/world.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {

@@ -28,7 +28,7 @@ class Text;
 namespace game {
 
 class ButtonEquip;
-class ThirdPersonController;
+class HandItems;
 
 class ManagerUI : public engine::Behaviour {
 public:
@@ -72,7 +72,7 @@ public:
     static constexpr engine::Color kShownColor{0, 1, 0, 1};
     static constexpr engine::Color kHiddenColor{1, 0, 0, 1};
     // Receives the hand operations.
-    engine::Ref<ThirdPersonController> Player;
+    engine::Ref<HandItems> Player;
     engine::Ref<engine::GameObject> panelItems;
     // Per buy control (a buy button's `idButton`): hidden once its item is bought.
     std::vector<engine::Ref<engine::GameObject>> bntDeactivate;

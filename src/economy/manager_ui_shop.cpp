@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/button_equip.hpp"
+#include "economy/hand_items.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/orbit_rig.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "persistence/json_save_system.hpp"
-#include "player/third_person_controller.hpp"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void ManagerUI::ButtonEquip(int numItem, int isTypeItem, game::ButtonEquip* btn)
     // Shown, whatever `isSword` still says after an earlier hide.
     if (engine::Image* image = colorImage.get()) image->color = kShownColor;
     SetEquipLabels();
-    if (ThirdPersonController* player = Player.get()) player->SetHandSword(numItem, isTypeItem);
+    if (HandItems* player = Player.get()) player->SetHandSword(numItem, isTypeItem);
     if (engine::Text* label = At(txtBtn, numItem)) label->text = kTakenText;
     JsonSaveSystem::SetInt(world(), kEquippedKey, numItem);
     // Putting the saved item back in hand at start is no player's action: no sound.
@@ -67,7 +67,7 @@ void ManagerUI::ButtonDrop() {
     if (engine::GameObject* toggle = btnChangerSword.get()) toggle->SetActive(false);
     SetEquipLabels();
     // The item leaves the hand too: an unequipped bat must not go on hitting.
-    if (ThirdPersonController* player = Player.get(); player && _ButtonEquip)
+    if (HandItems* player = Player.get(); player && _ButtonEquip)
         player->ClearHandSword(numSword);
     _ButtonEquip = nullptr;
     numSword = 0;
@@ -97,7 +97,7 @@ void ManagerUI::ButtonChangeSword() {
     if (numSword == 0) return;
     const bool wasHidden = isSword;
     isSword = !isSword;
-    ThirdPersonController* player = Player.get();
+    HandItems* player = Player.get();
     engine::Image* image = colorImage.get();
     if (wasHidden) {
         if (player) player->TakeHandSword(numSword);

@@ -1,12 +1,12 @@
 // Collection of income when an accumulator's collider enters the volume.
 #include "economy/sbor_money.hpp"
 
-#include "economy/collect_money.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/game_object.hpp"
+#include "road/collect_money.hpp"
 
 namespace game {
 

@@ -16,6 +16,7 @@
 #include "engine/scene/ref.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/transform.hpp"
+#include "road/meme_home.hpp"
 
 namespace engine {
 class Collider;
@@ -31,9 +32,9 @@ namespace game {
 
 class MovingObject;
 class ManagerUI;
-class ButtonHouse;
+class HouseDoor;
 
-class TargetPointManager : public engine::Behaviour {
+class TargetPointManager : public MemeHome {
   public:
     using MemeObjectData = game::MemeObjectData;
     using MemeObjectDataWrapper = game::MemeObjectDataWrapper;
@@ -97,7 +98,7 @@ class TargetPointManager : public engine::Behaviour {
     std::shared_ptr<const engine::AudioClip> clipWin;
     engine::Ref<engine::AudioSource> sound;
     engine::Ref<ManagerUI> _ManagerUI;
-    engine::Ref<ButtonHouse> _ButtonHouse;
+    engine::Ref<HouseDoor> _ButtonHouse;
     // The "reset everything?" dialog; hidden until RESET PROGRESS is tapped.
     engine::Ref<engine::GameObject> panelConfirmReset;
     // May be absent; the "Welcome back: +$X" line after a start that found income earned while
@@ -115,12 +116,12 @@ class TargetPointManager : public engine::Behaviour {
 
     // The requesting unit's own slot if it is still active here, else the first free active
     // slot; a full rival house evicts the meme on its first slot. Null when there is none.
-    engine::Transform* GetFreePoint(MovingObject* requestingObject);
-    void OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject);
+    engine::Transform* GetFreePoint(MovingObject* requestingObject) override;
+    void OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject) override;
     // Holds a free active slot for a unit on its way (a stolen meme carried home): no one else
     // gets it, GetFreePoint hands it to that unit, and ReleasePoint gives it up.
     void ReservePoint(engine::Transform* point, engine::GameObject* forObject);
-    void ReleasePoint(engine::Transform* point);
+    void ReleasePoint(engine::Transform* point) override;
     bool HasFreePoints(int& freePointsCount) const;
     void BuySlotPointWithAd();
     void PointMoveVideo();

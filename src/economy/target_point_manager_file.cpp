@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "economy/target_point_manager.hpp"
-#include "economy/collect_money.hpp"
 #include "engine/platform/file_writer.hpp"
-#include "engine/platform/wall_clock.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/platform/wall_clock.hpp"
 #include "engine/scene/world.hpp"
 #include "persistence/json_save_system.hpp"
 #include "persistence/progress_reset.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 
 namespace game {

@@ -2,7 +2,6 @@
 // slot, and adds what the counters would have earned while the game was closed.
 #include <cmath>
 
-#include "economy/collect_money.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/core/numbers.hpp"
@@ -10,6 +9,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/text.hpp"
 #include "persistence/json_save_system.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 
 namespace game {

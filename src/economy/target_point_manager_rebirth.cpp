@@ -2,6 +2,7 @@
 // memes and balance, the rebirth that empties the base and moves up a stage, and its reward.
 #include <algorithm>
 
+#include "economy/house_door.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/rebirth_tables.hpp"
 #include "economy/target_point_manager.hpp"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "rivals/button_house.hpp"
 #include "road/moving_object.hpp"
 
 namespace game {
@@ -214,7 +214,7 @@ void TargetPointManager::DropRebith() {
         }
         if (wallet) wallet->RebithAddGift(cost, reward->gift, reward->multi);
         SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
-        if (ButtonHouse* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
+        if (HouseDoor* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
         if (wallet && reward->rebith >= 0) wallet->UnblockStore(reward->cover1, reward->cover2, reward->rebith);
         strCashGift = reward->giftText;
     }
@@ -229,7 +229,7 @@ void TargetPointManager::RestoreRebirthPerks() {
     const RebirthReward* reward = RebirthRewardOf(rebirthStages);
     if (!reward) return;
     SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
-    if (ButtonHouse* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
+    if (HouseDoor* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
 }
 
 void TargetPointManager::ClosePanelGift() {

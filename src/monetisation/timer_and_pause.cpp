@@ -25,7 +25,7 @@ void TimerAndPause::OpenPanel() {
         animator->SetEnabled(false);
         _pausedAnim = true;
     }
-    if (ThirdPersonController* player = Player.get(); player && player->enabled()) {
+    if (engine::Behaviour* player = Player.get(); player && player->enabled()) {
         player->SetEnabled(false);
         _pausedPlayer = true;
     }
@@ -33,9 +33,9 @@ void TimerAndPause::OpenPanel() {
 }
 
 void TimerAndPause::ClosePanelMenu() {
-    if (CharacterInputs* inputs = isJump.get()) inputs->jump = false;
+    if (PendingPress* inputs = isJump.get()) inputs->DropPendingPress();
     if (engine::GameObject* panel = panelMenu.get()) panel->SetActive(false);
-    if (ThirdPersonController* player = Player.get(); player && _pausedPlayer)
+    if (engine::Behaviour* player = Player.get(); player && _pausedPlayer)
         player->SetEnabled(true);
     if (engine::Animator* animator = anim.get(); animator && _pausedAnim)
         animator->SetEnabled(true);

@@ -6,8 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
-#include "player/character_inputs.hpp"
-#include "player/third_person_controller.hpp"
+#include "monetisation/pending_press.hpp"
 
 namespace game {
 
@@ -16,9 +15,10 @@ class TimerAndPause : public engine::Behaviour {
     engine::Ref<engine::GameObject> panelMenu;
     // Frozen while paused.
     engine::Ref<engine::Animator> anim;
-    engine::Ref<ThirdPersonController> Player;
+    // The character's controller: switched off while paused.
+    engine::Ref<engine::Behaviour> Player;
     // Its pending jump is dropped on resume, so a press made before the pause does not fire.
-    engine::Ref<CharacterInputs> isJump;
+    engine::Ref<PendingPress> isJump;
 
     // Opening it again while it is open changes nothing.
     void OpenPanel();

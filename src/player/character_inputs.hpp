@@ -3,11 +3,11 @@
 #pragma once
 #include "engine/core/vec.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/behaviour.hpp"
+#include "monetisation/pending_press.hpp"
 
 namespace game {
 
-class CharacterInputs : public engine::Behaviour, public engine::InputActionHandler {
+class CharacterInputs : public PendingPress, public engine::InputActionHandler {
   public:
     // x right, y forward; only zero or not matters to the character.
     engine::Vec2 move;
@@ -20,6 +20,7 @@ class CharacterInputs : public engine::Behaviour, public engine::InputActionHand
     void MoveInput(engine::Vec2 newMoveDirection) { move = newMoveDirection; }
     void JumpInput(bool newJumpState) { jump = newJumpState; }
     void SprintInput(bool newSprintState) { sprint = newSprintState; }
+    void DropPendingPress() override { jump = false; }
 
     void OnMove(engine::Vec2 value) override;
     void OnJump(bool pressed) override;

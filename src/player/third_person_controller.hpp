@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/hand_items.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/color.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/routine/routine.hpp"
-#include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
 
 namespace engine {
@@ -41,7 +41,7 @@ enum class Refusal { NoFreeSlot, NotEnoughMoney, KnockedDown, TooFar, NoLineOfSi
 // The three world-space buttons' actions.
 enum class MemeAction { Buy, Sell, Steal };
 
-class ThirdPersonController : public engine::Behaviour {
+class ThirdPersonController : public HandItems {
   public:
     // The sign is shown while the camera is closer than this.
     static constexpr float kSignDistance = 30.0f;
@@ -188,9 +188,9 @@ class ThirdPersonController : public engine::Behaviour {
     void BatAttackColliderOFF();
     // The shop: equip item `numSword` of type `isTypeItem`; show the equipped item again; put
     // it away.
-    void SetHandSword(int numSword, int isTypeItem);
-    void TakeHandSword(int num);
-    void ClearHandSword(int num);
+    void SetHandSword(int numSword, int isTypeItem) override;
+    void TakeHandSword(int num) override;
+    void ClearHandSword(int num) override;
 
     // Sends the character home, ending any carry; it stands in its fall pose for 6 seconds.
     void BackHouse();

@@ -4,9 +4,9 @@
 #pragma once
 #include <string_view>
 
+#include "economy/house_door.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/routine/routine.hpp"
-#include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
 
 namespace engine {
@@ -19,7 +19,7 @@ namespace game {
 
 class BotMoveAI;
 
-class ButtonHouse : public engine::Behaviour {
+class ButtonHouse : public HouseDoor {
   public:
     // A rival's bot is warned at a random time in this range after each close or warning.
     static constexpr float kWarningMinSeconds = 40.0f;
@@ -31,14 +31,12 @@ class ButtonHouse : public engine::Behaviour {
     engine::Ref<engine::Text> timerText;
     // The first lock after start.
     float timerCurrent = 0.0f;
-    // The lock after every press; the rebirth lengthens it on the player's house.
-    float countdownTime = 60.0f;
+    // countdownTime (HouseDoor) is the lock after every press.
     engine::Ref<BotMoveAI> targetBot;
     engine::Ref<engine::AudioSource> sound;
     engine::AudioClipPtr clipButton;
 
-    // State.
-    bool isDoorOpen = false;
+    // State; isDoorOpen is HouseDoor's.
     float currentTime = 0.0f;
 
     void OpenDoor();

@@ -1,11 +1,11 @@
 #include "road/moving_object.hpp"
 
-#include "economy/collect_money.hpp"
-#include "economy/target_point_manager.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
+#include "road/collect_money.hpp"
+#include "road/meme_home.hpp"
 
 namespace game {
 
@@ -15,14 +15,14 @@ using engine::Vec3;
 
 namespace {
 
-TargetPointManager* ManagerOn(Transform* t) {
-    return t ? t->gameObject().GetComponent<TargetPointManager>() : nullptr;
+MemeHome* HomeOn(Transform* t) {
+    return t ? t->gameObject().GetComponent<MemeHome>() : nullptr;
 }
 
 }  // namespace
 
-TargetPointManager* MovingObject::House() const {
-    return ManagerOn(target.get());
+MemeHome* MovingObject::House() const {
+    return HomeOn(target.get());
 }
 
 void MovingObject::Update() {
@@ -48,12 +48,12 @@ void MovingObject::WalkHome(Transform& house) {
     t.SetPosition(next);
     if (Vec3::Distance(next, goal) >= 0.01f) return;
 
-    TargetPointManager* manager = ManagerOn(&house);
+    MemeHome* home = HomeOn(&house);
     // A bot's claim holds no slot yet; the player's purchase reserved one already.
-    if (!pointHouse && manager) {
-        Transform* slot = manager->GetFreePoint(this);
+    if (!pointHouse && home) {
+        Transform* slot = home->GetFreePoint(this);
         pointHouse = slot;
-        if (slot) manager->OccupyPoint(slot, &gameObject());
+        if (slot) home->OccupyPoint(slot, &gameObject());
     }
     Transform* slot = pointHouse.get();
     if (!slot) return;  // no slot to give: wait at the house point and ask again next frame
@@ -94,8 +94,8 @@ void MovingObject::MoveTarget(Transform* newTarget, int numPerson) {
 
 void MovingObject::ResetMeme(Transform* newTarget, int numPers) {
     numPersonMeme = numPers;
-    TargetPointManager* manager = ManagerOn(newTarget);
-    target = manager ? &manager->transform() : nullptr;
+    MemeHome* home = HomeOn(newTarget);
+    target = home ? &home->transform() : nullptr;
     gameObject().tag = kTagSeated;
     if (Transform* slot = pointHouse.get()) transform().SetParent(slot, true);
     isMovingToTarget = false;
@@ -116,13 +116,13 @@ void MovingObject::PingSteal() {
 void MovingObject::StealHouse(Transform* newTarget, int num) {
     isPingSteal = false;
     Transform* oldSlot = pointHouse.get();
-    if (TargetPointManager* victim = House()) victim->ReleasePoint(oldSlot);
+    if (MemeHome* victim = House()) victim->ReleasePoint(oldSlot);
     // The slot's own house too, in case target and slot ever disagree; a second release is a no-op.
     if (oldSlot)
-        if (auto* owner = oldSlot->gameObject().GetComponentInParent<TargetPointManager>())
+        if (auto* owner = oldSlot->gameObject().GetComponentInParent<MemeHome>())
             owner->ReleasePoint(oldSlot);
 
-    TargetPointManager* thiefHouse = ManagerOn(newTarget);
+    MemeHome* thiefHouse = HomeOn(newTarget);
     if (!thiefHouse) return;
     Transform* slot = thiefHouse->GetFreePoint(this);
     if (!slot) return;  // stays carried; the thief may try again
@@ -140,7 +140,7 @@ void MovingObject::StealHouse(Transform* newTarget, int num) {
 
 void MovingObject::BackObjectPoint() {
     isPingSteal = false;
-    TargetPointManager* house = House();
+    MemeHome* house = House();
     Transform* slot = house ? house->GetFreePoint(this) : nullptr;
     Transform& t = transform();
     if (slot) {
@@ -158,13 +158,13 @@ void MovingObject::BackObjectPoint() {
 
 void MovingObject::MemeSell() {
     if (!target) return;
-    if (TargetPointManager* house = House()) house->ReleasePoint(pointHouse.get());
+    if (MemeHome* house = House()) house->ReleasePoint(pointHouse.get());
     world().Destroy(gameObject());
 }
 
 void MovingObject::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(kTagRemovalZone)) return;
-    if (TargetPointManager* house = House()) house->ReleasePoint(pointHouse.get());
+    if (MemeHome* house = House()) house->ReleasePoint(pointHouse.get());
     world().Destroy(gameObject());
 }
 

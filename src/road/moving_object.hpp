@@ -15,7 +15,7 @@ class Text;
 namespace game {
 
 class CollectMoney;
-class TargetPointManager;
+class MemeHome;
 
 class MovingObject : public engine::Behaviour {
   public:
@@ -40,7 +40,7 @@ class MovingObject : public engine::Behaviour {
     std::string nameMeme;
     std::string nameMemeRebith;
     float moveSpeed = 5.0f;
-    // The house object (carrier of TargetPointManager) the unit belongs to or walks to.
+    // The house object (carrier of its MemeHome) the unit belongs to or walks to.
     engine::Ref<engine::Transform> target;
     // The slot held, reserved or sat on.
     engine::Ref<engine::Transform> pointHouse;
@@ -70,8 +70,8 @@ class MovingObject : public engine::Behaviour {
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // The house manager on `target`, or null.
-    TargetPointManager* House() const;
+    // The house on `target`, or null.
+    MemeHome* House() const;
 
   private:
     void StartIncome();

@@ -9,7 +9,6 @@
 #include "content/level_course.hpp"
 #include "content/level_main.hpp"
 #include "content/menus.hpp"
-#include "economy/collect_money.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/render/camera.hpp"
@@ -20,6 +19,7 @@
 #include "player/character_inputs.hpp"
 #include "player/third_person_controller.hpp"
 #include "rivals/bot_move_ai.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 #include "road/random_spawner.hpp"
 

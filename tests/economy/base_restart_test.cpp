@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/collect_money.hpp"
 #include "economy/meme_object_data.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/wall_clock.hpp"
 #include "engine/ui/text.hpp"
+#include "road/collect_money.hpp"
 #include "support/house_fixture.hpp"
 #include "support/temp_world.hpp"
 

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "economy/collect_money.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/sbor_money.hpp"
 #include "engine/audio/audio_mixer.hpp"
@@ -13,6 +12,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/text.hpp"
 #include "persistence/json_save_system.hpp"
+#include "road/collect_money.hpp"
 #include "support/temp_world.hpp"
 
 using namespace game;

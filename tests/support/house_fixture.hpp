@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "economy/collect_money.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
+#include "road/collect_money.hpp"
 #include "road/moving_object.hpp"
 
 namespace support {

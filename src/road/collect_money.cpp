@@ -1,5 +1,5 @@
 // Income accumulation. Time beyond the second is dropped, so 0.4 s frames step every third.
-#include "economy/collect_money.hpp"
+#include "road/collect_money.hpp"
 
 #include "engine/core/numbers.hpp"
 #include "engine/scene/world.hpp"
