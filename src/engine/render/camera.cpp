@@ -84,11 +84,32 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screenPoint) const {
     return t.position() + t.rotation() * local;
 }
 
+namespace {
+
+// Asked for from many places each frame; the answer only changes with a tag or a switch.
+struct MainCameraCache {
+    explicit MainCameraCache(World&) {}
+    Ref<Camera> camera;
+    uint64_t epoch = 0;
+};
+
+}  // namespace
+
 Camera* Camera::Main(World& world) {
-    for (GameObject* o : world.FindGameObjectsWithTag("MainCamera"))
+    auto& cache = world.Service<MainCameraCache>();
+    if (cache.epoch == world.lookupEpoch()) return cache.camera.get();
+    Camera* found = nullptr;
+    for (GameObject* o : world.FindGameObjectsWithTag("MainCamera")) {
         for (Camera* c : o->GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+            if (c->isActiveAndEnabled()) {
+                found = c;
+                break;
+            }
+        if (found) break;
+    }
+    cache.camera = found;
+    cache.epoch = world.lookupEpoch();
+    return found;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/tag.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 class GameObject : public Object {
 public:
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag{*this};
     int layer = 0;
 
     Transform& transform() const { return *transform_; }
@@ -21,6 +22,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(const std::string& t) const { return tag == t; }
+    // True once the object belongs to a World.
+    bool registered() const { return handle().index != 0; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -75,6 +78,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class TagIndex;
     void Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -90,6 +94,7 @@ private:
     bool activeInHierarchy_ = false;
     bool keepOnLoad_ = false;
     size_t slot_ = 0;  // index in the World's object list
+    size_t tagSlot_ = 0;  // index in its tag's list
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void World::RefreshActive(GameObject& go) {
     bool now = go.activeSelf_ && !go.destroyed() && (!parent || parent->gameObject().activeInHierarchy_);
     bool changed = now != go.activeInHierarchy_;
     go.activeInHierarchy_ = now;
+    if (changed) ++lookupEpoch_;
     if (changed)
         for (Transform* c : std::vector<Transform*>(go.transform_->children()))
             RefreshActive(c->gameObject());
@@ -124,6 +125,7 @@ void World::SetEffective(Component& c, bool active) {
         return;
     }
     c.effectiveActive_ = active;
+    ++lookupEpoch_;
     c.OnActiveChanged(active);
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
@@ -166,10 +168,13 @@ void World::Destroy(Object* object) {
         return;
     }
     Unregister(*c);
+    ++lookupEpoch_;
     pendingComponentDestroy_.push_back(c);
 }
 
 void World::MarkDestroyed(GameObject& go) {
+    tags_.Remove(go, go.tag);
+    ++lookupEpoch_;
     Unregister(go);
     --aliveObjects_;
     for (auto& c : go.components_)
@@ -289,16 +294,38 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    for (const auto& o : objects_)
-        if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
-    return nullptr;
+    if (!TagIndex::Indexed(tag)) {
+        for (const auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
+        return nullptr;
+    }
+    // The one earliest in the object list, as a walk over the scene would find it.
+    GameObject* best = nullptr;
+    if (const auto* list = tags_.Of(tag))
+        for (GameObject* o : *list)
+            if (!o->destroyed() && o->activeInHierarchy() && (!best || o->slot_ < best->slot_)) best = o;
+    return best;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+    if (!TagIndex::Indexed(tag)) {
+        for (const auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+        return out;
+    }
+    if (const auto* list = tags_.Of(tag))
+        for (GameObject* o : *list)
+            if (!o->destroyed() && o->activeInHierarchy()) out.push_back(o);
+    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->slot_ < b->slot_; });
     return out;
+}
+
+void World::TagChanged(GameObject& go, const std::string& old) {
+    if (go.destroyed()) return;
+    tags_.Remove(go, old);
+    tags_.Add(go);
+    ++lookupEpoch_;
 }
 
 int World::NameToLayer(const std::string& name) const {

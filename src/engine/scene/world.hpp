@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/system.hpp"
+#include "engine/scene/tag_index.hpp"
 
 namespace engine {
 
@@ -124,6 +125,9 @@ public:
 
     // Bumped by every transform change: an unchanged value means nothing moved.
     uint64_t changeEpoch() const { return changeEpoch_; }
+    // Bumped whenever a lookup by tag or activeness could answer differently: a tag set, an
+    // object or component switched on or off, made or destroyed. Caches key on it.
+    uint64_t lookupEpoch() const { return lookupEpoch_; }
 
     Object* Lookup(Handle h) const {
         if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return nullptr;
@@ -134,6 +138,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class Behaviour;
+    friend class Tag;
 
     struct HolderBase {
         virtual ~HolderBase() = default;
@@ -169,6 +174,7 @@ private:
     void DestroyNow(GameObject& object);
     void FinishComponent(Component& c);
     void LoadSceneNow(int number);
+    void TagChanged(GameObject& object, const std::string& old);
 
     WorldSettings settings_;
     Time time_;
@@ -177,6 +183,8 @@ private:
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0.0;
     uint64_t changeEpoch_ = 1;
+    uint64_t lookupEpoch_ = 1;
+    TagIndex tags_;
     int building_ = 0;
     bool inFrame_ = false;
     int pendingScene_ = -1;

@@ -125,3 +125,36 @@ TEST(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
     w.Destroy(main);
     EXPECT_EQ(Camera::Main(w), nullptr);
 }
+
+// The answer is kept between frames; every change that could alter it must be seen at once.
+TEST(CameraTest, MainFollowsEveryChangeAfterItWasAnswered) {
+    TempWorld tw;
+    World& w = tw.world;
+    GameObject& rig = w.CreateObject("Rig");
+    GameObject& a = w.CreateObject("A", &rig.transform());
+    a.tag = "MainCamera";
+    auto& camA = a.AddComponent<Camera>();
+    GameObject& b = w.CreateObject("B");
+    auto& camB = b.AddComponent<Camera>();
+    ASSERT_EQ(Camera::Main(w), &camA);
+
+    b.tag = "MainCamera";
+    EXPECT_EQ(Camera::Main(w), &camA) << "the earlier object still wins";
+    a.tag = "Untagged";
+    EXPECT_EQ(Camera::Main(w), &camB);
+    a.tag = "MainCamera";
+    camB.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(w), &camA);
+    rig.SetActive(false);
+    EXPECT_EQ(Camera::Main(w), nullptr);
+    camB.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(w), &camB);
+    w.Destroy(&camB);
+    EXPECT_EQ(Camera::Main(w), nullptr);
+    rig.SetActive(true);
+    EXPECT_EQ(Camera::Main(w), &camA);
+    w.Destroy(rig);
+    EXPECT_EQ(Camera::Main(w), nullptr);
+    w.Step(0.1);
+    EXPECT_EQ(Camera::Main(w), nullptr);
+}

@@ -104,6 +104,36 @@ TEST(World, BehavioursDestroyedWhileWaitingForStartNeverStartAndTheRestStartOnce
     EXPECT_EQ(std::count(fresh.begin(), fresh.end(), "Start"), 1);
 }
 
+TEST(World, FindByTagSeesRetagsSwitchesAndDestroysInObjectOrder) {
+    World world;
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(&world.CreateObject("o" + std::to_string(i)));
+        all.back()->tag = "Meme";
+    }
+    auto names = [&](const char* tag) {
+        std::string out;
+        for (GameObject* o : world.FindGameObjectsWithTag(tag)) out += o->name + " ";
+        return out;
+    };
+    EXPECT_EQ(names("Meme"), "o0 o1 o2 o3 o4 o5 ");
+    all[0]->tag = "MemeSteal";
+    all[2]->SetActive(false);
+    world.Destroy(*all[4]);
+    all[5]->tag = all[0]->tag;
+    EXPECT_EQ(names("Meme"), "o1 o3 ");
+    EXPECT_EQ(names("MemeSteal"), "o0 o5 ");
+    EXPECT_EQ(world.FindWithTag("Meme"), all[1]);
+    all[1]->tag = "Untagged";
+    EXPECT_EQ(world.FindWithTag("Meme"), all[3]);
+    EXPECT_EQ(names("Untagged"), "o1 ");
+    world.Step(0.1);
+    all[2]->SetActive(true);
+    EXPECT_EQ(names("Meme"), "o2 o3 ");
+    EXPECT_EQ(world.FindWithTag("Nothing"), nullptr);
+    EXPECT_EQ(all[0]->tag + "!", "MemeSteal!");
+}
+
 TEST(World, RefReadsEmptyFromTheFrameOfTheDestroy) {
     World world;
     auto& go = world.CreateObject("a");
