@@ -24,21 +24,37 @@ seed() {
     printf '%s' '{"objects":[{"prefabName":"Tung"},{"prefabName":"TripiTropa"},{"prefabName":"Boneca"},{"prefabName":"Brr"},{"prefabName":"Tung"},{"prefabName":"Glorbo"}]}' >"$data/memeObjects.json"
 }
 
+# Waits (at most 5 s) until the run's output shows `pattern`.
+wait_for() {
+    local file=$1 pattern=$2 tries=0
+    until grep -q "$pattern" "$file" 2>/dev/null || [ $tries -ge 2500 ]; do
+        sleep 0.002
+        tries=$((tries + 1))
+    done
+}
+# A random number of seconds from $1 to $2 milliseconds.
+between() {
+    local ms=$(($1 + RANDOM % ($2 - $1 + 1)))
+    printf '%d.%03d' $((ms / 1000)) $((ms % 1000))
+}
+
 start=$(date +%s)
 seed
 for i in $(seq 1 "$kills"); do
+    out="$work/run$i.txt"
     if [ $((i % 5)) -eq 0 ]; then
         seed
         # A seeded folder starts a new chain: this run checks against the seed, not the last kill.
         echo seeded >"$work/run$i.seeded"
-        delay=$(python3 -c "import random; print(round(random.uniform(0.01, 0.35), 3))")
-    else
-        delay=$(python3 -c "import random; print(round(random.uniform(0.05, 1.0), 3))")
     fi
     "$game" --headless --autoplayer --data-dir "$data" --trace-saves --seconds 100000 \
-        --seed "$i" --online >"$work/run$i.txt" 2>&1 &
+        --seed "$i" --online >"$out" 2>&1 &
     pid=$!
-    sleep "$delay"
+    case $((i % 5)) in
+        0) wait_for "$out" "Rebirth to stage"; sleep "$(between 0 25)" ;;  # in the rebirth's save
+        2) wait_for "$out" "save: disk"; sleep "$(between 0 200)" ;;       # in the base restore
+        *) sleep "$(between 50 1000)" ;;
+    esac
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 done
