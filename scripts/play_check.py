@@ -155,14 +155,21 @@ class Player:
         return s
 
     def wait(self, what, timeout, poll=0.05):
-        """The first reading for which `what` returns something, and that thing."""
-        end = time.time() + timeout
-        while time.time() < end:
+        """The first reading for which `what` returns something, and that thing. `timeout` is
+        counted on the game's own clock, which runs slow when its frames do (a busy machine),
+        with a bound in real time besides."""
+        wall_end = time.time() + timeout * 30 + 10
+        start = None
+        while time.time() < wall_end:
             s = self.read()
             if s:
                 found = what(s)
                 if found:
                     return s, found
+                if start is None:
+                    start = s.real
+                elif s.real - start >= timeout:
+                    break
             time.sleep(poll)
         return None, None
 
