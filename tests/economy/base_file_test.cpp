@@ -1,7 +1,10 @@
 // The player's house and damaged or nonsense saves: values clamped, a bad record dropped alone,
-// and a restore that writes nothing until every meme is seated.
+// a restore that writes nothing until every meme is seated, and the invariants the kill test
+// checks.
 #include <gtest/gtest.h>
 
+#include "economy/invariants.hpp"
+#include "economy/manager_ui.hpp"
 #include "economy/player_base_scene.hpp"
 
 namespace game {
@@ -51,6 +54,32 @@ TEST_F(PlayerBase, RestoringWritesNothingUntilEveryMemeIsSeated) {
     EXPECT_FALSE(LogHas(world, engine::LogLevel::Error, ""));
     EXPECT_TRUE(LogHas(world, engine::LogLevel::Info, "Player base: 4 of 4 saved memes restored"));
     EXPECT_EQ(ReadText(MemeFile(tw.dir)), FileOf({"Tung", "Boneca", "Brr", "Tung"}));
+}
+
+TEST_F(PlayerBase, TheInvariantCheckCatchesEachBrokenRule) {
+    WriteText(MemeFile(tw.dir), FileOf({"Tung", "Brr"}));
+    Base base = StartPlayerHouse(world);
+    auto& wallet = world.CreateObject("Wallet").AddComponent<ManagerUI>();
+    world.Step(kFrame);
+    wallet.currentMoney = 50;
+    EXPECT_TRUE(CheckEconomyInvariants(world).empty());
+
+    wallet.currentMoney = -1;
+    wallet.multiMoneyX = NAN;
+    // The first meme on a second slot as well, and off the house's list.
+    engine::GameObject* first = base->OccupantOf(base.slot(0));
+    base->OccupyPoint(base.slot(2), first);
+    base->objectsMeme.erase(base->objectsMeme.begin());
+    const std::vector<std::string> broken = CheckEconomyInvariants(world);
+    auto has = [&](const std::string& part) {
+        for (const std::string& b : broken)
+            if (b.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("balance -1")) << broken.size();
+    EXPECT_TRUE(has("multiplier"));
+    EXPECT_TRUE(has("occupies 2 slots"));
+    EXPECT_TRUE(has("seated but not listed"));
 }
 
 }  // namespace
