@@ -231,11 +231,11 @@ void Autoplayer::Decide() {
     roomCooldown_ = std::max(0.0f, roomCooldown_ - dt);
     if (roomCooldown_ <= 0 && goal.Missing() > base.freeSlots) {
         float weakest = 0;
-        sellBelow_ = 1e30f;
-        for (MovingObject* unit : units)
-            if (ForSale(*unit) && (weakest == 0 || Facts(*unit).perSecond < weakest))
-                weakest = Facts(*unit).perSecond;
-        sellBelow_ = 0;
+        for (MovingObject* unit : units) {
+            float perSecond = Facts(*unit).perSecond;
+            if (!goal.Keeps(unit->nameMemeRebith) && (weakest == 0 || perSecond < weakest))
+                weakest = perSecond;
+        }
         if (weakest > 0) {
             sellBelow_ = weakest * 1.25f;
             roomCooldown_ = 30;
@@ -243,9 +243,6 @@ void Autoplayer::Decide() {
             return;
         }
     }
-    autoplay::Pick pick = autoplay::ChooseOffer(offers, base, goal,
-                                                {money, wallet->multiMoneyX}, IncomePerSecond(),
-                                                known_);
     // An open door invites raids: a step on its pad locks it, and the bots come for another house.
     game::HouseDoor* door = home->_ButtonHouse.get();
     if (door && door->isDoorOpen && !units.empty()) {
@@ -253,6 +250,9 @@ void Autoplayer::Decide() {
         route_.push_back({Step::Walk, post, {}, 0});
         return;
     }
+    autoplay::Pick pick = autoplay::ChooseOffer(offers, base, goal,
+                                                {money, wallet->multiMoneyX}, IncomePerSecond(),
+                                                known_);
     if (pick.offer >= 0) {
         if (pick.sell >= 0) {
             sellBelow_ = offers[static_cast<size_t>(pick.offer)].perSecond / autoplay::kUpgradeFactor;
