@@ -15,7 +15,6 @@
 #include "economy/button_equip.hpp"
 #include "economy/button_name_item.hpp"
 #include "economy/manager_ui.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/orbit_rig.hpp"
@@ -52,38 +51,8 @@ const std::vector<std::string>& RivalNames() {
     return names;
 }
 
-// The answer to a tap on a locked place, under the grid for a moment.
-class LockedAnswer : public engine::Behaviour {
-  public:
-    static constexpr float kSeconds = 2.0f;
-    engine::Ref<engine::Text> text;
-    engine::Ref<engine::AudioSource> sound;
-    engine::AudioClipPtr clip;
-
-    void Say(const std::string& answer) {
-        engine::Text* t = text.get();
-        if (!t) return;
-        t->text = answer;
-        t->gameObject().SetActive(true);
-        left_ = kSeconds;
-        engine::AudioSource* s = sound.get();
-        if (s && s->enabled()) s->PlayOneShot(clip);
-    }
-    void Update() override {
-        if (left_ <= 0) return;
-        // Real time, like the panel it sits in.
-        left_ -= world().time().unscaledDeltaTime;
-        if (left_ <= 0)
-            if (engine::Text* t = text.get()) t->gameObject().SetActive(false);
-    }
-
-  private:
-    float left_ = 0;
-};
-
 // One place: picture, name, the equip button, the buy control over it, and the cover on top.
-void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Vec2 at,
-               LockedAnswer& answer) {
+void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Vec2 at) {
     const ShopItem& item = ShopItems()[static_cast<size_t>(i)];
     engine::Image& place =
         UiPanel(world, item.key, grid, {.offset = at, .size = {160, 176}}, kPlace);
@@ -134,14 +103,8 @@ void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Ve
     auto& why =
         UiRect(world, "Why", cover.transform(),
                {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -6}, .size = {150, 66}});
-    std::string opens = "Opens at rebirth " + std::to_string(i / 2 + 1);
-    UiText(world, why.transform(), opens, 22, TextAnchor::MiddleCenter, Color::White());
-    // A tap on it is answered, not swallowed.
-    engine::Ref<LockedAnswer> says(&answer);
-    cover.gameObject().AddComponent<engine::Button>().onClick.push_back(
-        [says, text = std::string(item.label) + ": " + opens] {
-            if (auto* a = says.get()) a->Say(text);
-        });
+    UiText(world, why.transform(), "Opens at rebirth " + std::to_string(i / 2 + 1), 22,
+           TextAnchor::MiddleCenter, Color::White());
     auto& price = UiRect(world, "Price", cover.transform(), control);
     UiText(world, price.transform(), PriceText(item.price, world.locale()), 28,
            TextAnchor::MiddleCenter, kLockedPrice);
@@ -160,20 +123,12 @@ void ItemsPanel(MainLevel& level) {
     auto& grid =
         UiRect(world, "Grid", *panel.card,
                {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -100}, .size = {680, 1080}});
-    // In the free cells after the last place, clear of the show/hide toggle below them.
-    auto& line = UiRect(world, "LockedAnswer", *panel.card, {.offset = {168, -465}, .size = {320, 90}});
-    auto& answer = panel.root->AddComponent<LockedAnswer>();
-    answer.text = &UiText(world, line.transform(), "", 26, TextAnchor::MiddleCenter,
-                          {1, 0.85f, 0.3f, 1});
-    answer.text->gameObject().SetActive(false);
-    answer.sound = level.sound;
-    answer.clip = GameSounds(world).click;
     constexpr int kColumns = 4;
     int count = static_cast<int>(ShopItems().size());
     for (int i = 0; i < count; ++i) {
         float x = (static_cast<float>(i % kColumns) - 1.5f) * 168;
         float y = 455 - static_cast<float>(i / kColumns) * 182;
-        ShopPlace(world, wallet, grid.transform(), i, {x, y}, answer);
+        ShopPlace(world, wallet, grid.transform(), i, {x, y});
     }
     // Shows or hides the item in hand; it appears once something is equipped.
     engine::Button& toggle =

@@ -68,11 +68,6 @@ TEST(ShopPanel, OpensOverTheGameWithEveryPlaceCoveredAndTheBoughtBatSwings) {
         EXPECT_EQ(texts, (std::vector<std::string>{
                              "Opens at rebirth " + std::to_string(i / 2 + 1), price}));
     }
-    // A tap on a locked place is answered with the reason.
-    Tap(g, *wallet.panelBlockSlot[2]);
-    auto* answer = g.Named("LockedAnswer").GetComponentInChildren<engine::Text>();
-    ASSERT_NE(answer, nullptr);
-    EXPECT_NE(answer->text.find("Opens at rebirth 2"), std::string::npos) << answer->text;
 
     // Bought and equipped as the place's two buttons do once its cover is gone.
     wallet.currentMoney = 1e6;
