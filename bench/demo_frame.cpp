@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/demo_scene.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/render_list.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/scene/world.hpp"

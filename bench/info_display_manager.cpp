@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "road/info_object_meme.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "content/meme_catalogue.hpp"
 #include "content/meme_template.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "road/info_display_manager.hpp"
 

@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 targets=(test_engine_core test_engine_scene test_engine_platform test_engine_physics test_engine_nav
-         test_engine_anim test_engine_audio test_engine_input test_engine_ui test_engine_render
-         test_engine_lifetime)
+         test_engine_anim test_engine_audio test_engine_input test_engine_camera test_engine_ui
+         test_engine_render test_engine_lifetime)
 start=$(date +%s)
 cmake --preset asan >/dev/null
 if ! cmake --build --preset asan -j "$jobs" --target "${targets[@]}" >build/asan-build.log 2>&1; then

@@ -5,10 +5,10 @@
 
 #include "app/page_probe.hpp"
 #include "economy/manager_ui.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/platform/browser_storage.hpp"
 #include "engine/platform/file_writer.hpp"
 #include "engine/platform/preference_store.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"

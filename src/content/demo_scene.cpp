@@ -1,7 +1,7 @@
 #include "content/demo_scene.hpp"
 
 #include "content/demo_panel.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/orbit_rig.hpp"

@@ -6,7 +6,7 @@
 #include "content/meme_template.hpp"
 #include "content/road_memes.hpp"
 #include "content/shapes.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "road/moving_object.hpp"
 

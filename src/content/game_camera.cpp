@@ -1,6 +1,6 @@
 #include "content/game_camera.hpp"
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/scene/world.hpp"

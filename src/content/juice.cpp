@@ -6,7 +6,7 @@
 
 #include "content/ui_kit.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/world.hpp"

@@ -12,7 +12,7 @@
 #include "content/ui_kit.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controllers.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/scene/scene_loading.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"

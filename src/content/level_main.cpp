@@ -10,7 +10,7 @@
 #include "content/spawn_tiers.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/text.hpp"

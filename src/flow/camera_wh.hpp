@@ -1,8 +1,8 @@
 // Fits a camera to the screen's aspect: blends between keeping the design width visible (0)
 // and keeping the authored height (1), for orthographic and perspective cameras.
 #pragma once
+#include "engine/camera/camera.hpp"
 #include "engine/core/vec.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
 

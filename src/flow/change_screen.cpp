@@ -1,7 +1,7 @@
 // Width-or-height choice from the main camera's aspect.
 #include "flow/change_screen.hpp"
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 
 namespace game {
 

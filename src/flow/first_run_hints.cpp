@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/preference_store.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"

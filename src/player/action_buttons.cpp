@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/event_system.hpp"

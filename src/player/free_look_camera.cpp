@@ -1,7 +1,7 @@
 #include "player/free_look_camera.hpp"
 
+#include "engine/camera/screen.hpp"
 #include "engine/render/orbit_rig.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/image.hpp"

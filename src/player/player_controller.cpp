@@ -1,9 +1,9 @@
 #include "player/player_controller.hpp"
 
+#include "engine/camera/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/orbit_rig.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/slider.hpp"
 

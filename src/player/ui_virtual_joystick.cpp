@@ -1,6 +1,6 @@
 #include "player/ui_virtual_joystick.hpp"
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera.hpp"
 #include "engine/core/mathf.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "road/info_object_meme.hpp"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/camera/camera.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

@@ -9,10 +9,10 @@
 
 #include "content/demo_panel.hpp"
 #include "content/demo_scene.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/render/ads_overlay.hpp"
 #include "engine/render/display.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "support/temp_world.hpp"

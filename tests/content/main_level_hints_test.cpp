@@ -5,7 +5,7 @@
 #include "content/hud.hpp"
 #include "content/level_main.hpp"
 #include "economy/target_point_manager.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
 #include "flow/first_run_hints.hpp"

@@ -11,7 +11,7 @@
 #include "content/menus.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "level_fixture.hpp"

@@ -9,7 +9,7 @@
 #include "content/meme_figure_pose.hpp"
 #include "content/meme_template.hpp"
 #include "content/road_memes.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "road/moving_object.hpp"
 #include "silhouette_mask.hpp"
 #include "support/temp_world.hpp"

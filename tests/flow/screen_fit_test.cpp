@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/core/mathf.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "flow/camera_wh.hpp"
 #include "flow/change_screen.hpp"

@@ -7,11 +7,11 @@
 
 #include "economy/manager_ui.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
 #include "hero_scene.hpp"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/orbit_rig.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"

@@ -1,7 +1,7 @@
 // Test scenes for the meme labels: a main camera, the label manager and labels at given points.
 // Header-only: every test program links tests/support, and only the game's tests link the game.
 #pragma once
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "road/info_display_manager.hpp"
 #include "road/info_object_meme.hpp"

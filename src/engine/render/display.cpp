@@ -13,16 +13,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/render/ads_overlay.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/debug_overlay.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/glsl_version.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/render/scene_renderer.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/render/screenshot.hpp"
 #include "engine/render/sdl_input_feed.hpp"
 #include "engine/render/ui_drawer.hpp"

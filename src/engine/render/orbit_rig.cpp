@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/frustum.hpp"
 #include "engine/render/primitive_geometry.hpp"
 #include "engine/render/render_registry.hpp"

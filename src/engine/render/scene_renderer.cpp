@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/color_vertex.hpp"
 #include "engine/render/contact_shadow.hpp"
 #include "engine/render/frame_target.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.hpp"
 #include "engine/core/quat.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace engine {

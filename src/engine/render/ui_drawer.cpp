@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/camera/camera.hpp"
 #include "engine/input/input.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/render/sprite_registry.hpp"
 #include "engine/render/text_mesh.hpp"

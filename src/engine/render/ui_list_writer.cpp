@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/render/ads_overlay.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"

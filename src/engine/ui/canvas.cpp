@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_registry.hpp"

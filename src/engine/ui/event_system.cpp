@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 

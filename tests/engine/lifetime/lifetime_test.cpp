@@ -8,10 +8,10 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controllers.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/core/assert.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"

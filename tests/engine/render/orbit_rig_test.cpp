@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "support/temp_world.hpp"
 

@@ -2,10 +2,10 @@
 // disabled and masked-out renderers are left out; see-through ones come far to near.
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/render/render_list.hpp"
 #include "engine/render/render_registry.hpp"
-#include "engine/render/screen.hpp"
 #include "support/temp_world.hpp"
 
 using namespace engine;

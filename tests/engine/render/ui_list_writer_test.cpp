@@ -2,13 +2,13 @@
 // the top-left corner, and the texts on screen; a covered button is left out.
 #include <gtest/gtest.h>
 
-#include "engine/render/screen.hpp"
+#include "../ui/ui_test_scene.hpp"
+#include "engine/camera/screen.hpp"
+#include "engine/render/ui_list_writer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/render/ui_list_writer.hpp"
 #include "support/temp_world.hpp"
-#include "../ui/ui_test_scene.hpp"
 
 using namespace engine;
 using namespace uitest;

@@ -2,7 +2,7 @@
 // the up, and gets a click only when the finger lifts over it; every finger has its own id.
 #include <gtest/gtest.h>
 
-#include "engine/render/screen.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/slider.hpp"

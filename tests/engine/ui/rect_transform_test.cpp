@@ -1,7 +1,7 @@
 // Rectangle layout from anchors, pivot and size, and the canvas scaler's screen fit.
 #include <gtest/gtest.h>
 
-#include "engine/render/screen.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "support/temp_world.hpp"
 #include "ui_test_scene.hpp"

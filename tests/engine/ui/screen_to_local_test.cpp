@@ -1,7 +1,7 @@
 // Screen points mapped into a rectangle's local plane on overlay, camera and world canvases.
 #include <gtest/gtest.h>
 
-#include "engine/render/screen.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/ui/rect_transform_utility.hpp"
 #include "support/temp_world.hpp"
 #include "ui_test_scene.hpp"

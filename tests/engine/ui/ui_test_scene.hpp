@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera.hpp"
 #include "engine/input/input.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"

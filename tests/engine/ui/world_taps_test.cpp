@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/camera/screen.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/pointer_handlers.hpp"

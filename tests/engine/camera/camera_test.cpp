@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "support/temp_world.hpp"
 
 using namespace engine;

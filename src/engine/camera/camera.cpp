@@ -1,9 +1,9 @@
 // Camera projection and the screen <-> world mappings.
-#include "engine/render/camera.hpp"
+#include "engine/camera/camera.hpp"
 
 #include <cmath>
 
-#include "engine/render/screen.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
