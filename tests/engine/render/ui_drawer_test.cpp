@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "../ui/ui_test_scene.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/core/quat.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "support/temp_world.hpp"
 
