@@ -7,6 +7,7 @@
 #include "engine/platform/browser_storage.hpp"
 #include "engine/platform/coalesced_flush.hpp"
 #include "engine/platform/file_commits.hpp"
+#include "engine/platform/file_writer.hpp"
 
 namespace engine {
 namespace {
@@ -63,6 +64,8 @@ EMSCRIPTEN_KEEPALIVE void memeroad_saves_flushed(int ok) {
 
 // Called by the page when it is hidden or closed.
 EMSCRIPTEN_KEEPALIVE void memeroad_flush_saves() {
+    // Changes still waiting for the writer's next collection go to the files first.
+    engine::FlushAllFileWriters();
     if (engine::flusher) engine::flusher->FlushNow();
 }
 

@@ -20,7 +20,21 @@ std::string ReasonOf(int error) {
     }
 }
 
+namespace {
+
+std::vector<FileWriter*>& LiveWriters() {
+    static std::vector<FileWriter*> writers;
+    return writers;
+}
+
+}  // namespace
+
+void FlushAllFileWriters() {
+    for (FileWriter* writer : std::vector<FileWriter*>(LiveWriters())) writer->Flush();
+}
+
 FileWriter::FileWriter(World& world) : System(world), folder_(world.dataDir()) {
+    LiveWriters().push_back(this);
     if (folder_.empty()) return;
     // Before anyone reads a file: a batch cut short by a crash is finished first.
     FileResult recovered = RecoverFileBatch(folder_);
@@ -32,6 +46,7 @@ FileWriter::FileWriter(World& world) : System(world), folder_(world.dataDir()) {
 FileWriter::~FileWriter() {
     Flush();
     StopWorker();
+    std::erase(LiveWriters(), this);
 }
 
 void FileWriter::SetDeferred(bool deferred, bool worker) {

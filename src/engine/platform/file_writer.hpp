@@ -105,4 +105,7 @@ private:
 // A player's word for a failed write: "disk full", "no permission"...
 std::string ReasonOf(int error);
 
+// Every live writer writes what it holds, now (the page is being hidden or closed). Main thread.
+void FlushAllFileWriters();
+
 }  // namespace engine

@@ -71,6 +71,13 @@ TEST_F(Deferred, PausingSceneChangesAndTheWorldsEndWriteAtOnce) {
     EXPECT_EQ(ReadFile(dir + "/b.json").value, "last");
 }
 
+TEST_F(Deferred, AHiddenPageWritesWhatEveryWriterHolds) {
+    t.world.Step(1.0 / 60);
+    Change("before hiding");
+    FlushAllFileWriters();
+    EXPECT_EQ(ReadFile(path).value, "before hiding");
+}
+
 TEST_F(Deferred, AFailedWriteIsToldOnceAndTheNextOneSucceeds) {
     std::vector<std::string> told;
     writer.onFirstFailure = [&](const std::string& reason) { told.push_back(reason); };
