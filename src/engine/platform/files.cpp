@@ -139,7 +139,7 @@ FileResult DeleteFile(const std::string& path) {
 FileResult KeepAside(const std::string& path) {
     std::string target = path + ".corrupt";
     for (int n = 1; ::access(target.c_str(), F_OK) == 0; ++n) target = path + ".corrupt." + std::to_string(n);
-    // Only the main thread touches the data folder, so the free name stays free until here.
+    // Files are only moved aside while loading, before any write, so the free name stays free.
     if (::rename(path.c_str(), target.c_str()) != 0) return Fail("Cannot move aside", path, errno);
     SyncFolder(FolderOf(path));
     NotifyFileCommitted(path);
