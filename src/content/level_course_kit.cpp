@@ -1,6 +1,7 @@
 #include "content/level_course_kit.hpp"
 
 #include "content/game_camera.hpp"
+#include "content/hint_layer.hpp"
 #include "content/lasting_objects.hpp"
 #include "content/level_course.hpp"
 #include "content/shapes.hpp"
@@ -80,19 +81,9 @@ engine::Button& PanelButton(World& world, engine::Transform& card, const char* n
 // The goal and the jump, told at the start of every run, under the game-over panel.
 void CourseHints(Course& c) {
     World& world = c.world;
-    engine::Transform& layer =
-        UiStretch(world, "Hints", c.hud.canvas->transform(), {0, 0}, {1, 1}).transform();
-    auto& hints = layer.gameObject().AddComponent<game::FirstRunHints>();
+    auto& hints = BuildHintLayer(world, c.hud.canvas->transform(), c.hud.panels);
     // Told on every run, not once.
     hints.remember = false;
-    engine::Image& box = UiPanel(world, "HintBox", layer, {.size = {560, 130}},
-                                 {0.08f, 0.1f, 0.18f, 0.9f});
-    box.raycastTarget = false;
-    auto& inset = UiStretch(world, "Inset", box.transform(), {0, 0}, {1, 1}, 14);
-    hints.text = &UiText(world, inset.transform(), "", 34, TextAnchor::MiddleCenter,
-                         Color::White());
-    hints.box = box.gameObject().GetComponent<engine::RectTransform>();
-    hints.blockers = c.hud.panels;
     engine::Ref<engine::Transform> player(&c.player.object->transform());
     engine::Ref<game::ThirdPersonController> body(c.player.controller);
     Vec3 start = c.start->position();
