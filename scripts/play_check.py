@@ -357,7 +357,9 @@ def collect(p, start):
             p.walk("s", 0.15)
             continue
         dx, dy = tx - cx, ty - cy
-        if abs(dx) < margin and abs(dy) < margin:
+        # A button filling the view: the camera is right at the character, which is on it.
+        close = sell and sell["box"][2] - sell["box"][0] > 0.5 * p.w
+        if close or (abs(dx) < margin and abs(dy) < margin):
             # On it and nothing came: step off and on again.
             p.walk("d", 0.25)
             p.walk("a", 0.25)

@@ -77,14 +77,17 @@ Vec3 OrbitRig::FollowedPivot(float deltaTime) {
 float OrbitRig::ClearDistance(Vec3 center, Vec3 dir, float reach) const {
     auto* physics = world().FindService<Physics>();
     if (!avoidObstacles || !physics || reach <= 1e-4f) return reach;
-    float clear = reach;
     auto probe = [&](Vec3 from) {
         RaycastHit hit;
         if (physics->Raycast(from, dir, hit, reach + obstacleMargin, obstacleMask))
-            clear = std::fmin(clear, hit.distance - obstacleMargin);
+            return std::fmin(reach, hit.distance - obstacleMargin);
+        return reach;
     };
-    probe(center);
-    for (float below : bodyProbes) probe(center - Vec3{0, below, 0});
+    float clear = probe(center);
+    // The body pulls the camera in only so far: closer than that, a wall right behind the
+    // character would put the camera inside its head.
+    float bodyFloor = std::fmin(clear, reach * kBodyFloorShare);
+    for (float below : bodyProbes) clear = std::fmin(clear, std::fmax(probe(center - Vec3{0, below, 0}), bodyFloor));
     return std::fmax(clear, std::fmin(minDistance, reach));
 }
 

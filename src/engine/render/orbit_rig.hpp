@@ -99,6 +99,8 @@ public:
     // Pulled in to less than this share of `distance`, the camera tries a steeper view.
     static constexpr float kLiftBelowShare = 0.6f;
     static constexpr float kLiftStep = 5.0f;
+    // The body probes pull the camera in to no less than this share of `distance`.
+    static constexpr float kBodyFloorShare = 0.35f;
 
     // The camera moved; the main camera when unset.
     Ref<Camera> camera;

@@ -180,9 +180,9 @@ TEST(OrbitRigTest, AWallLowerThanThePivotStillPullsTheCameraInFrontOfTheBody) {
     RigScene s;  // pivot (10, 1, 5), camera 4 behind and 2 up at pitch 30
     s.rig->verticalAxis.value = 30;
     GameObject& wall = s.w.CreateObject("Wall");
-    // Knee-high, between the body and the camera, under the line from the pivot.
-    wall.transform().SetPosition({10, 0.3f, 4.3f});
-    wall.AddComponent<BoxCollider>().size = {4, 0.6f, 0.2f};
+    // Chest-high, between the body and the camera, under the line from the pivot.
+    wall.transform().SetPosition({10, 0.75f, 3.3f});
+    wall.AddComponent<BoxCollider>().size = {4, 1.5f, 0.2f};
     s.Frame();
     float unblocked = Vec3::Distance(s.cam->transform().position(), {10, 1, 5});
     EXPECT_NEAR(unblocked, 4, 1e-3f);
@@ -190,8 +190,8 @@ TEST(OrbitRigTest, AWallLowerThanThePivotStillPullsTheCameraInFrontOfTheBody) {
     s.rig->bodyProbes = {0.9f};
     s.Frame();
     Vec3 at = s.cam->transform().position();
-    // On the character's side of the wall, which faces the target at z = 4.4.
-    EXPECT_GT(at.z, 4.4f);
+    // On the character's side of the wall, which faces the target at z = 3.4.
+    EXPECT_GT(at.z, 3.4f);
     EXPECT_LT(Vec3::Distance(at, {10, 1, 5}), 4);
 
     // Allowed to look down more steeply, it sees over the wall from its full distance.
@@ -202,6 +202,14 @@ TEST(OrbitRigTest, AWallLowerThanThePivotStillPullsTheCameraInFrontOfTheBody) {
     EXPECT_NEAR(Vec3::Distance(at, {10, 1, 5}), 4, 1e-3f);
     EXPECT_GT(at.y, 1 + 4 * std::sin(30 * 3.14159f / 180));
     EXPECT_EQ(s.rig->verticalAxis.value, 30);
+
+    // A wall right behind the body may hide the legs rather than put the camera in the head.
+    s.rig->liftMaxPitch = 0;
+    wall.transform().SetPosition({10, 0.3f, 4.5f});
+    wall.GetComponent<BoxCollider>()->size = {4, 0.6f, 0.2f};
+    s.Frame();
+    s.Frame();
+    EXPECT_NEAR(Vec3::Distance(s.cam->transform().position(), {10, 1, 5}), 4 * OrbitRig::kBodyFloorShare, 1e-3f);
 }
 
 TEST(OrbitRigTest, SmoothingLagsBehindAMovingTargetAndEasesBackOutAfterAnObstacle) {
