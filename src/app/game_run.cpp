@@ -108,6 +108,10 @@ int Finish(Session& s, int code) {
     std::printf("%s: %ld frames, %.2f game seconds, %zu objects alive, %.4f ms per frame", s.headless ? "headless" : "window",
                 frames, world.time().time, world.objectCount(), perFrame);
     if (!s.headless && perFrame > 0) std::printf(" (%.0f fps)", 1000.0 / perFrame);
+    if (!s.headless) {
+        const engine::DrawCallTally& calls = s.display->drawCalls();
+        std::printf(", %.1f draw calls per frame (most %d)", calls.average(), calls.most);
+    }
     if (!s.headless && o.compareShadows) {
         const auto& q = world.Service<engine::RenderQuality>();
         double on = q.withShadows().average(), low = q.low().average();

@@ -45,6 +45,7 @@ struct Display::Impl {
     AdsOverlay ads;
     SdlInputFeed feed;
     SceneStats emptyStats;
+    DrawCallTally drawCalls;
     bool quit = false;
     bool fullScreenAd = false;
     std::optional<Vec2> tap;  // a press this frame, drawable pixels
@@ -114,6 +115,15 @@ void Display::RequestScreenshot(std::string path) { impl_->screenshotPath = std:
 const std::string& Display::lastScreenshot() const { return impl_->lastScreenshot; }
 bool Display::overlayVisible() const { return impl_->overlay.visible; }
 void Display::SetOverlayVisible(bool visible) { impl_->overlay.visible = visible; }
+void DrawCallTally::Add(int calls) {
+    last = calls;
+    most = std::max(most, calls);
+    ++frames;
+    total += calls;
+}
+
+const DrawCallTally& Display::drawCalls() const { return impl_->drawCalls; }
+
 const SceneStats& Display::stats() const { return impl_->scene ? impl_->scene->stats() : impl_->emptyStats; }
 
 bool Display::Open(const DisplaySettings& settings) {
@@ -313,9 +323,17 @@ void Display::Render() {
     d.fullScreenAd = false;
     if (AdsSdk* sdk = world_.FindService<AdsSdk>())
         d.fullScreenAd = d.ads.Draw(*sdk, *ImGui::GetForegroundDrawList(), size, d.tap ? &*d.tap : nullptr);
-    d.overlay.Draw(d.scene->stats(), d.ui->elementsDrawn());
+    // The overlay tells the whole of the last frame: this one's UI is not counted yet.
+    SceneStats shown = d.scene->stats();
+    shown.drawCalls = d.drawCalls.last;
+    d.overlay.Draw(shown, d.ui->elementsDrawn());
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* ui = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(ui);
+    int uiCalls = 0;
+    for (int i = 0; ui && i < ui->CmdListsCount; ++i)
+        for (const ImDrawCmd& cmd : ui->CmdLists[i]->CmdBuffer) uiCalls += cmd.UserCallback == nullptr && cmd.ElemCount > 0;
+    d.drawCalls.Add(d.scene->stats().drawCalls + uiCalls);
 
     if (!d.screenshotPath.empty()) d.Screenshot(size);
     SDL_GL_SwapWindow(d.window);

@@ -11,6 +11,16 @@ namespace engine {
 
 struct SceneStats;
 
+// Draw calls of the frames drawn so far: the 3D scene's and the UI's together.
+struct DrawCallTally {
+    int last = 0;
+    int most = 0;
+    long frames = 0;
+    long total = 0;
+    double average() const { return frames ? static_cast<double>(total) / static_cast<double>(frames) : 0.0; }
+    void Add(int calls);
+};
+
 struct DisplaySettings {
     int width = 1280;
     int height = 720;
@@ -45,6 +55,7 @@ public:
     bool overlayVisible() const;
     void SetOverlayVisible(bool visible);
     const SceneStats& stats() const;
+    const DrawCallTally& drawCalls() const;
 
     // Runs in BeginFrame through DisplayEvents.
     void PumpEvents();

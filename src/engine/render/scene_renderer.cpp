@@ -17,6 +17,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/primitive_geometry.hpp"
+#include "engine/render/instance_batcher.hpp"
 #include "engine/render/render_list.hpp"
 #include "engine/render/render_quality.hpp"
 #include "engine/render/render_registry.hpp"
@@ -225,6 +226,7 @@ struct SceneRenderer::Gl {
     std::vector<ColorVertex> scratch;
     RenderList list;
     std::vector<MeshInstance> upload;
+    std::vector<InstanceBatch> blendedBatches;
 };
 
 SceneRenderer::SceneRenderer(World& world) : world_(world), gl_(std::make_unique<Gl>(world.log())) {}
@@ -279,7 +281,8 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     // One upload for the frame: the opaque groups, then the blended ones in their order.
     gl.upload.clear();
     for (const auto& group : list.opaque) gl.upload.insert(gl.upload.end(), group.begin(), group.end());
-    for (const auto& b : list.blended) gl.upload.push_back(b.instance);
+    gl.blendedBatches.clear();
+    BatchByMesh(list.blended, gl.upload, gl.blendedBatches);
     for (const auto& b : list.onTop) gl.upload.push_back(b.instance);
     if (!gl.upload.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
@@ -337,10 +340,11 @@ void SceneRenderer::Draw(const Camera& camera, bool firstCamera) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     if (!list.blended.empty()) gl.lit.Use();
-    for (const auto& b : list.blended) {
-        gl.DrawInstances(gl.meshes[static_cast<size_t>(b.mesh)], offset++, 1);
+    for (const InstanceBatch& batch : gl.blendedBatches) {
+        gl.DrawInstances(gl.meshes[static_cast<size_t>(batch.mesh)], batch.first, batch.count);
         ++stats_.drawCalls;
     }
+    offset += list.blended.size();
 
     // Lines and particles: camera-facing quads in one stream, blended, not culled.
     glDisable(GL_CULL_FACE);
