@@ -27,6 +27,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     ENV.MEMEROAD_DATA_DIR = '/data';
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
+    // Asks the browser not to evict the saves when space runs short; it may say no.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
     addRunDependency('memeroad-saves');
     FS.syncfs(true, function (err) {
       if (err) console.error('memeroad: the saves could not be read from IndexedDB: ' + err);
