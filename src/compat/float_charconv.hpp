@@ -104,10 +104,10 @@ inline std::to_chars_result ToCharsFixedPrecision(char* first, char* last, doubl
                                                   std::chars_format fmt, int precision) {
     if (!std::isfinite(value)) return Special(first, last, value);
     char buf[400];
-    const char* spec = fmt == std::chars_format::scientific ? "%.*e"
+    const char* pattern = fmt == std::chars_format::scientific ? "%.*e"
                        : fmt == std::chars_format::fixed    ? "%.*f"
                                                             : "%.*g";
-    std::snprintf(buf, sizeof buf, spec, precision, value);
+    std::snprintf(buf, sizeof buf, pattern, precision, value);
     return Copy(first, last, buf);
 }
 
