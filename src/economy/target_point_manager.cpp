@@ -31,7 +31,7 @@ MovingObject* UnitOf(engine::GameObject& object) {
 
 }  // namespace
 
-std::map<int, std::pair<std::string, std::string>> TargetPointManager::DefaultRequiredMemes() {
+std::map<int, std::pair<std::string, std::string>> RebirthPanel::DefaultRequiredMemes() {
     return {
         {0, {"Tung", "TripiTropa"}},       {1, {"Boneca", "Brr"}},
         {2, {"Trulimero", "ChimpBanan"}},  {3, {"Glorbo", "Ballerina"}},

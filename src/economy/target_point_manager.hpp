@@ -1,120 +1,48 @@
 // A house's base: its slots, who sits on each, the memes it holds and, for the player's house,
-// the video-bought slots and the "memeObjects.json" file. The rebirth state lives here too.
+// the video-bought slots, the "memeObjects.json" file and the rebirth. The state of each of
+// these has its own header; the operations are split by concern over the sources.
 #pragma once
-#include <array>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "economy/base_save_file.hpp"
+#include "economy/base_slots.hpp"
 #include "economy/meme_object_data.hpp"
-#include "engine/core/random.hpp"
+#include "economy/rebirth_panel.hpp"
+#include "economy/video_slots.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
-#include "engine/scene/template.hpp"
 #include "engine/scene/transform.hpp"
 #include "road/meme_home.hpp"
 
 namespace engine {
 class Collider;
-class Slider;
-class Image;
-class Text;
-class ParticleSystem;
-class AudioSource;
-class AudioClip;
 }  // namespace engine
 
 namespace game {
 
 class MovingObject;
 class ManagerUI;
-class HouseDoor;
 
-class TargetPointManager : public MemeHome {
+// One component per house, its state grouped by concern in the structs it derives from.
+class TargetPointManager : public MemeHome,
+                           public BaseSlots,
+                           public VideoSlots,
+                           public BaseSaveFile,
+                           public RebirthPanel {
   public:
     using MemeObjectData = game::MemeObjectData;
     using MemeObjectDataWrapper = game::MemeObjectDataWrapper;
-    // Slots are keyed by their object's handle, so a destroyed slot never aliases a new one.
-    using SlotKey = engine::Handle;
 
-    static constexpr int kVideoPlaces = 8;
-    // The stage after the last rebirth.
-    static constexpr int kLastStage = 13;
-    static constexpr const char* kMemeFileName = "memeObjects.json";
-
-    // Configuration.
-    int numHousePerson = 0;
-    std::vector<engine::Ref<engine::Transform>> allPoints;
-    int initialPoints = 5;
-    int maxPoints = 13;
-    std::array<engine::Ref<engine::Transform>, kVideoPlaces> pointsVideo;
-    engine::Ref<engine::GameObject> triggerVideo;
-    engine::Ref<engine::Collider> colTriggerVideo;
-    std::vector<engine::Template> memeTemplates;
-
-    // State.
-    std::vector<engine::Ref<engine::Transform>> activePoints;
-    std::map<SlotKey, bool> pointOccupancy;
-    std::map<SlotKey, engine::Ref<engine::GameObject>> occupiedObjects;
-    std::map<SlotKey, engine::Ref<engine::GameObject>> reservedFor;
-    std::vector<engine::Ref<engine::GameObject>> objectsMeme;
-    std::vector<std::string> memesObj;
-    int numSlot = 0;
-    std::string savePath;
-    engine::Random _random;
-
-    // Rebirth state (the rebirth operations are in target_point_manager_rebirth.cpp).
-    int rebirthStages = 0;
-    bool isRebirth = false;
-    std::map<int, std::pair<std::string, std::string>> requiredMemes = DefaultRequiredMemes();
-    // Double, so that large balances are compared exactly (a float is off by thousands).
-    std::vector<double> reqCash;
-    std::vector<std::string> txtReqCash;
-    engine::Ref<engine::Slider> sliderCash;
-    engine::Ref<engine::GameObject> doneImage1, doneImage2;
-    engine::Ref<engine::Image> slotMeme1, slotMeme2;
-    // Sprites by name in the sprite registry.
-    std::vector<std::string> slotCurrent1, slotCurrent2;
-    engine::Ref<engine::Text> txtSlot1, txtSlot2;
-    std::vector<std::string> txtSlotCurrent1, txtSlotCurrent2;
-    engine::Ref<engine::Text> txtMultiX;
-    float multiX = 0;
-    engine::Ref<engine::Text> txtCashUnlock;
-    float cash = 0;
-    engine::Ref<engine::Image> bonusIcon;
-    std::vector<std::string> bonusUnlock;
-    engine::Ref<engine::Image> slapIcon;
-    std::vector<std::string> slapType;
-    engine::Ref<engine::Text> txtCurrentCash;
-    engine::Ref<engine::Text> txtMultiX3d;
-    engine::Ref<engine::GameObject> windowGiftRebith;
-    engine::Ref<engine::Text> txtWindowGift;
-    std::string strCashGift;
-    engine::Ref<engine::ParticleSystem> vfxWin;
-    std::shared_ptr<const engine::AudioClip> clipWin;
-    engine::Ref<engine::AudioSource> sound;
+    // The wallet: rebirths are paid from it and the income earned while closed goes to it.
     engine::Ref<ManagerUI> _ManagerUI;
-    engine::Ref<HouseDoor> _ButtonHouse;
-    // The "reset everything?" dialog; hidden until RESET PROGRESS is tapped.
-    engine::Ref<engine::GameObject> panelConfirmReset;
-    // May be absent; the "Welcome back: +$X" line after a start that found income earned while
-    // the game was closed. Hidden otherwise.
-    engine::Ref<engine::Text> txtWelcomeBack;
-    static constexpr float kWelcomeSeconds = 5;
-    static constexpr float kIncomeSaveSeconds = 2;
-    // May be absent; tells why the rebirth button did nothing. Hidden until then.
-    engine::Ref<engine::Text> txtRebirthMissing;
-    static constexpr const char* kFinalText = "All rebirths done";
-
-    static std::map<int, std::pair<std::string, std::string>> DefaultRequiredMemes();
 
     bool isPlayerHouse() const { return numHousePerson == 1; }
 
-    // The requesting unit's own slot if it is still active here, else the first free active
+    // Slots. The requesting unit's own slot if it is still active here, else the first free active
     // slot; a full rival house evicts the meme on its first slot. Null when there is none.
     engine::Transform* GetFreePoint(MovingObject* requestingObject) override;
     void OccupyPoint(engine::Transform* point, engine::GameObject* occupyingObject) override;
@@ -123,17 +51,19 @@ class TargetPointManager : public MemeHome {
     void ReservePoint(engine::Transform* point, engine::GameObject* forObject);
     void ReleasePoint(engine::Transform* point) override;
     bool HasFreePoints(int& freePointsCount) const;
-    void BuySlotPointWithAd();
-    void PointMoveVideo();
-    void LoadBotMeme();
-    // Asks for confirmation (when the scene has the dialog), then ConfirmReset.
-    void DeleteSave();
-    // Resets the whole game's progress in one step and starts the scene over.
-    void ConfirmReset();
-    void CancelReset();
-
     // -1 means `initialPoints`.
     void InitializePoints(int pointsCount);
+    void LoadBotMeme();
+
+    // Video slots.
+    void BuySlotPointWithAd();
+    void PointMoveVideo();
+
+    // The save file and the reset. DeleteSave asks for confirmation (when the scene has the
+    // dialog), then ConfirmReset resets the whole game's progress and starts the scene over.
+    void DeleteSave();
+    void ConfirmReset();
+    void CancelReset();
     void LoadMemeObjects();
     // Marks "memeObjects.json" for the writer and stores the stage.
     void SaveMemeObjects();
