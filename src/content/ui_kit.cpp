@@ -74,8 +74,13 @@ CardPanel MakeCardPanel(World& world, Transform& canvas, const char* name, const
                         Vec2 size, std::function<void()> onClose) {
     engine::Image& dim = UiPanel(world, name, canvas, {}, {0, 0, 0, 0.55f});
     dim.gameObject().GetComponent<RectTransform>()->Stretch();
+    // Centred in what the top banner leaves (7 % of the height), so the title and the close
+    // button of a tall card are never under the ad.
+    const float bannerShare = 0.07f;
     engine::Image& card =
-        UiPanel(world, "Card", dim.transform(), {.size = size}, {0.1f, 0.12f, 0.2f, 0.97f});
+        UiPanel(world, "Card", dim.transform(),
+                {.offset = {0, -kDesignResolution.y * bannerShare / 2}, .size = size},
+                {0.1f, 0.12f, 0.2f, 0.97f});
     auto& heading = UiRect(
         world, "Title", card.transform(),
         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -16}, .size = {size.x - 200, 70}});
