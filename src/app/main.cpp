@@ -3,6 +3,8 @@
 
 #include "app/command_line.hpp"
 #include "app/game_run.hpp"
+#include "content/data_reader.hpp"
+#include "content/data_tables.hpp"
 #include "engine/platform/browser_storage.hpp"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,12 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
+    }
+    try {
+        content::LoadDataTables();
+    } catch (const content::DataError& e) {
+        std::fprintf(stderr, "memeroad: %s\n", e.what());
+        return 1;
     }
 #ifdef __EMSCRIPTEN__
     engine::KeepDataFolderInBrowserStorage();

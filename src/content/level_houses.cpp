@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/level_layout.hpp"
+#include "content/house_spots.hpp"
 #include "content/level_main_parts.hpp"
 #include "content/level_start.hpp"
 #include "content/meme_catalogue.hpp"
@@ -17,36 +17,21 @@ namespace content {
 using engine::Color;
 using engine::GameObject;
 using engine::World;
-namespace L = layout;
 
 namespace {
-
-struct RivalLook {
-    const char* name;
-    Color wall;
-};
-
-constexpr RivalLook kRivals[] = {{"RED", {0.85f, 0.35f, 0.3f, 1}},
-                                 {"GREEN", {0.4f, 0.75f, 0.35f, 1}},
-                                 {"PURPLE", {0.6f, 0.4f, 0.85f, 1}},
-                                 {"ORANGE", {0.95f, 0.6f, 0.25f, 1}}};
-
-// Rivals start stocked with what a new player can also afford, so a first theft is a fair prize
-// rather than a fortune.
-constexpr float kRivalStockMaxPrice = 2500;
 
 std::vector<engine::Template> RivalStock(const MainLevel& level) {
     std::vector<engine::Template> stock;
     const auto& kinds = GameMemes();
     for (size_t i = 0; i < kinds.size() && i < level.memeTemplates.size(); ++i)
-        if (kinds[i].tier == MemeTier::Common && kinds[i].price <= kRivalStockMaxPrice)
+        if (kinds[i].tier == MemeTier::Common && kinds[i].price <= HouseSpots().rivalStockMaxPrice)
             stock.push_back(level.memeTemplates[i]);
     return stock;
 }
 
-void StandOnSpot(GameObject& house, int spot) {
-    house.transform().SetPositionAndRotation(L::SpotPosition(spot),
-                                             engine::Quat::Euler(0, L::SpotYaw(spot), 0));
+void StandOnSpot(GameObject& house, int index) {
+    const HouseSpot& spot = HouseSpots().spots[static_cast<size_t>(index)];
+    house.transform().SetPositionAndRotation(spot.position, engine::Quat::Euler(0, spot.yaw, 0));
 }
 
 }  // namespace
@@ -58,7 +43,7 @@ void AddHouses(MainLevel& level) {
     level.start = &world.CreateObject("LevelStart").AddComponent<LevelStart>();
 
     GameObject& spots = world.CreateObject("HouseSpots");
-    for (int i = 0; i < L::kSpotCount; ++i) {
+    for (int i = 0; i < static_cast<int>(HouseSpots().spots.size()); ++i) {
         GameObject& spot =
             Pivot(world, ("Spot" + std::to_string(i + 1)).c_str(), &spots.transform(), {});
         StandOnSpot(spot, i);
@@ -75,11 +60,11 @@ void AddHouses(MainLevel& level) {
     deal.houses.emplace_back(*level.playerHouse.root);
     std::vector<engine::Template> stock = RivalStock(level);
     int person = 2;
-    for (const RivalLook& look : kRivals) {
+    for (const RivalLook& look : HouseSpots().rivals) {
         House house = BuildHouse(world, {.name = std::string("RivalHouse") + std::to_string(person),
                                          .person = person,
                                          .wall = look.wall,
-                                         .sign = std::string(look.name) + " BASE",
+                                         .sign = look.name + " BASE",
                                          .owner = look.name,
                                          .memeTemplates = stock});
         StandOnSpot(*house.root, person - 1);

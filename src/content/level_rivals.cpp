@@ -7,7 +7,7 @@
 #include "content/character_pose.hpp"
 #include "content/door_pad.hpp"
 #include "content/figure.hpp"
-#include "content/level_layout.hpp"
+#include "content/house_spots.hpp"
 #include "content/level_main_parts.hpp"
 #include "content/level_start.hpp"
 #include "content/raid_report.hpp"
@@ -38,7 +38,6 @@ using engine::PrimitiveMesh;
 using engine::Transform;
 using engine::Vec3;
 using engine::World;
-namespace L = layout;
 
 namespace {
 
@@ -65,10 +64,8 @@ void Waypoints(MainLevel& level) {
     };
     // Along the road, and in front of every house spot, where the memes are.
     for (float z : {-35.0f, -15.0f, 5.0f, 25.0f, 40.0f}) add({0, 0, z});
-    for (int i = 0; i < L::kSpotCount; ++i) {
-        Vec3 spot = L::SpotPosition(i);
-        add({spot.x * 0.55f, 0, spot.z});
-    }
+    for (const HouseSpot& spot : HouseSpots().spots)
+        add({spot.position.x * 0.55f, 0, spot.position.z});
 }
 
 // Weapons hang from a grip at the right shoulder; the hit volume stays in front of the chest.

@@ -55,7 +55,7 @@ const std::vector<std::string>& RivalNames() {
 void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Vec2 at) {
     const ShopItem& item = ShopItems()[static_cast<size_t>(i)];
     engine::Image& place =
-        UiPanel(world, item.key, grid, {.offset = at, .size = {160, 176}}, kPlace);
+        UiPanel(world, item.key.c_str(), grid, {.offset = at, .size = {160, 176}}, kPlace);
     engine::Image& icon =
         UiPanel(world, "Icon", place.transform(),
                 {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .offset = {0, -8}, .size = {64, 64}},

@@ -11,6 +11,8 @@ namespace content {
 using RoadTier = MemeTier;
 using RoadMeme = MemeKind;
 
+inline constexpr const char* kRoadMemesFile = "road_memes.json";
+
 // The catalogue, in tier order.
 const std::vector<RoadMeme>& RoadMemes();
 const RoadMeme* FindRoadMeme(const std::string& name);

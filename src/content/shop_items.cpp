@@ -1,5 +1,6 @@
 #include "content/shop_items.hpp"
 
+#include "content/data_reader.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/render/sprite_registry.hpp"
 #include "engine/scene/world.hpp"
@@ -11,49 +12,56 @@ namespace {
 
 using game::ThirdPersonController;
 
-struct Look {
-    const char* label;
+struct HandType {
+    const char* name;
     int type;
-    engine::Color color;
 };
 
-// By the word in the key: what the item is.
-Look LookOf(const std::string& key) {
-    if (key.rfind("Baseball", 0) == 0)
-        return {"Bat", ThirdPersonController::kItemBat, {0.7f, 0.5f, 0.3f, 1}};
-    if (key.rfind("Slap", 0) == 0)
-        return {"Slap", ThirdPersonController::kItemBat, {0.95f, 0.75f, 0.6f, 1}};
-    if (key.rfind("Coil", 0) == 0)
-        return {"Coil", ThirdPersonController::kItemJump, {0.3f, 0.85f, 0.45f, 1}};
-    if (key.rfind("Glove", 0) == 0)
-        return {"Glove", ThirdPersonController::kItemSpeed, {0.95f, 0.3f, 0.3f, 1}};
-    if (key.rfind("Brush", 0) == 0)
-        return {"Brush", ThirdPersonController::kItemBat, {0.4f, 0.6f, 0.95f, 1}};
-    if (key.rfind("Plunger", 0) == 0)
-        return {"Plunger", ThirdPersonController::kItemBat, {0.85f, 0.2f, 0.25f, 1}};
-    if (key.rfind("Clown", 0) == 0)
-        return {"Clown horn", ThirdPersonController::kItemSpeedAndJump, {1, 0.85f, 0.2f, 1}};
-    if (key.rfind("Tor", 0) == 0)
-        return {"Torch", ThirdPersonController::kItemSpeed, {1, 0.55f, 0.15f, 1}};
-    return {"Slipper", ThirdPersonController::kItemSpeedAndJump, {0.6f, 0.4f, 0.9f, 1}};
+constexpr HandType kHandTypes[] = {{"bat", ThirdPersonController::kItemBat},
+                                   {"speed", ThirdPersonController::kItemSpeed},
+                                   {"jump", ThirdPersonController::kItemJump},
+                                   {"speed and jump", ThirdPersonController::kItemSpeedAndJump}};
+
+int TypeOf(DataEntry& entry) {
+    std::string name = entry.Text("type");
+    for (const HandType& t : kHandTypes)
+        if (name == t.name) return t.type;
+    entry.Fail("\"type\" must be one of \"bat\", \"speed\", \"jump\", \"speed and jump\", not \"" +
+               name + "\"");
 }
 
 }  // namespace
 
+std::vector<ShopItem> ReadShopItems(std::string_view file, std::string_view text) {
+    DataReader reader(file, text);
+    std::vector<DataEntry> entries = reader.root().List("items");
+    reader.root().Finish();
+    const auto& keys = game::ManagerUI::kShopItemKeys;
+    if (entries.size() != keys.size())
+        reader.root().Fail("\"items\" must list the shop's " + std::to_string(keys.size()) +
+                           " items, not " + std::to_string(entries.size()));
+    std::vector<ShopItem> items;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        DataEntry& e = entries[i];
+        ShopItem item;
+        item.key = e.Text("key");
+        if (item.key != keys[i])
+            e.Fail("\"key\" must be \"" + std::string(keys[i]) + "\", the save key of place " +
+                   std::to_string(i + 1));
+        item.label = e.Text("label");
+        item.type = TypeOf(e);
+        item.price = e.Number("price", kPositive);
+        item.color = e.ColorOf("color");
+        item.strength = e.Number("strength", kNotNegative);
+        e.Finish();
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 const std::vector<ShopItem>& ShopItems() {
-    static const std::vector<ShopItem> items = [] {
-        std::vector<ShopItem> out;
-        // Places open two per rebirth; each pair costs about what a player earns by then.
-        float price = 20000;
-        int n = 0;
-        for (const char* key : game::ManagerUI::kShopItemKeys) {
-            Look look = LookOf(key);
-            out.push_back({key, look.label, look.type, price, look.color,
-                           18.0f + 2.0f * static_cast<float>(n)});
-            if (++n % 2 == 0) price *= 3;
-        }
-        return out;
-    }();
+    static const std::vector<ShopItem> items =
+        ReadShopItems(kShopItemsFile, BuiltInTable(kShopItemsFile));
     return items;
 }
 

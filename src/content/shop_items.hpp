@@ -1,8 +1,10 @@
 // The shop's 22 hand-held items in the shop's numbering (item n is save key n): what each one
 // is called, does, costs and looks like. The character holds them, the shop sells them, and the
-// rebirth panel shows the two that the next rebirth opens.
+// rebirth panel shows the two that the next rebirth opens. Places open two per rebirth; each pair
+// costs about what a player earns by then.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -15,8 +17,8 @@ namespace content {
 
 struct ShopItem {
     // The save key, from the shop's fixed list.
-    const char* key;
-    const char* label;
+    std::string key;
+    std::string label;
     // As the character's hand operations read it: bat, speed, jump, both.
     int type;
     float price;
@@ -25,6 +27,10 @@ struct ShopItem {
     float strength;
 };
 
+inline constexpr const char* kShopItemsFile = "shop_items.json";
+
+// The keys must be the shop's fixed list, in its order, since saves store items by number.
+std::vector<ShopItem> ReadShopItems(std::string_view file, std::string_view text);
 const std::vector<ShopItem>& ShopItems();
 
 // The sprite of item `index`, registered by RegisterItemSprites.

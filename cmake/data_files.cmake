@@ -1,0 +1,15 @@
+# The tuning tables of data/ are built into the game as text, so that no run (the tests, the
+# checks from any folder, the browser) can start without them; the files stay the source to edit.
+file(GLOB MEMEROAD_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
+set(MEMEROAD_DATA_ENTRIES "")
+foreach(file ${MEMEROAD_DATA_FILES})
+  get_filename_component(name ${file} NAME)
+  file(READ ${file} text)
+  if(text MATCHES "\\)memeroad_data\"")
+    message(FATAL_ERROR "${file} holds the text that ends its embedding")
+  endif()
+  string(APPEND MEMEROAD_DATA_ENTRIES "    {\"${name}\", R\"memeroad_data(${text})memeroad_data\"},\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+endforeach()
+set(MEMEROAD_DATA_SOURCE ${CMAKE_BINARY_DIR}/generated/data_files.cpp)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/data_files.cpp.in ${MEMEROAD_DATA_SOURCE} @ONLY)
