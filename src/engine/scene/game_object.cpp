@@ -28,6 +28,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.attached_ = true;
     c.OnAttach();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        ++behaviourCount_;
         b->updateSlot_ = static_cast<uint32_t>(world().behaviours_.size());
         world().behaviours_.push_back(b);
     }

@@ -95,6 +95,8 @@ private:
     bool keepOnLoad_ = false;
     size_t slot_ = 0;  // index in the World's object list
     size_t tagSlot_ = 0;  // index in its tag's list
+    // Behaviours attached and not yet removed.
+    uint32_t behaviourCount_ = 0;
 };
 
 }  // namespace engine

@@ -233,6 +233,7 @@ void World::FlushDestroyed() {
                              [c](auto& p) { return p.get() == c; }) == go.components_.end())
                 continue;
             FinishComponent(*c);
+            if (c->attached_ && dynamic_cast<Behaviour*>(c)) --go.behaviourCount_;
             freeSlots_.push_back(c->handle_.index);
             std::erase_if(go.components_, [c](auto& p) { return p.get() == c; });
             removed = true;

@@ -74,7 +74,7 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (const auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy())
+            if (!o->destroyed() && o->activeInHierarchy() && MayHold<T>(*o))
                 if (auto* c = o->GetComponent<T>()) return c;
         return nullptr;
     }
@@ -82,7 +82,7 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (const auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy())
+            if (!o->destroyed() && o->activeInHierarchy() && MayHold<T>(*o))
                 for (T* c : o->GetComponents<T>()) out.push_back(c);
         return out;
     }
@@ -159,6 +159,14 @@ private:
         SceneBuilder builder;
     };
 
+    // Most objects of a figure are bare meshes: a search for a behaviour passes them unasked.
+    template <class T>
+    static bool MayHold(const GameObject& o) {
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            return o.behaviourCount_ > 0;
+        else
+            return true;
+    }
     void Register(Object& object);
     void Unregister(Object& object);
     void AddSystem(System* system);
