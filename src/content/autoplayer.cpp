@@ -120,7 +120,7 @@ void Autoplayer::Observe() {
 }
 
 autoplay::Meme Autoplayer::Facts(const MovingObject& unit) const {
-    const game::CollectMoney* income = unit._CollectMoney.get();
+    const game::CollectMoney* income = unit.collectMoney.get();
     return {unit.nameMemeRebith, unit.numBuy, unit.numSell, income ? income->moneyPerSecond : 0};
 }
 
@@ -163,7 +163,7 @@ double Autoplayer::IncomePerSecond() const {
     std::vector<MovingObject*> units;
     CurrentBase(&units);
     for (MovingObject* unit : units)
-        if (const game::CollectMoney* income = unit->_CollectMoney.get())
+        if (const game::CollectMoney* income = unit->collectMoney.get())
             total += income->moneyPerSecond;
     return total * wallet->multiMoneyX;
 }
@@ -199,7 +199,7 @@ void Autoplayer::Decide() {
     double pending = 0;
     int full = 0, counters = 0;
     for (MovingObject* unit : units) {
-        const game::CollectMoney* income = unit->_CollectMoney.get();
+        const game::CollectMoney* income = unit->collectMoney.get();
         if (!income || !income->gameObject().activeInHierarchy()) continue;
         ++counters;
         pending += income->currentCollectMoney * wallet->multiMoneyX;
@@ -244,7 +244,7 @@ void Autoplayer::Decide() {
         }
     }
     // An open door invites raids: a step on its pad locks it, and the bots come for another house.
-    game::HouseDoor* door = home->_ButtonHouse.get();
+    game::HouseDoor* door = home->buttonHouse.get();
     if (door && door->isDoorOpen && !units.empty()) {
         route_.push_back({Step::Walk, door->transform().position(), {}, 0});
         route_.push_back({Step::Walk, post, {}, 0});

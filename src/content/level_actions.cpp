@@ -135,9 +135,9 @@ void AddPlayerActions(MainLevel& level) {
     tpc.txtObjNoSpace = level.hud.msgNoSpace;
     tpc.txtObjNotMoney = level.hud.msgNotMoney;
     tpc.txtObjRefusal = level.hud.msgRefusal;
-    tpc._TargetPointManager = level.playerHouse.base;
+    tpc.targetPointManager = level.playerHouse.base;
     tpc.targetMeme = &level.playerHouse.root->transform();
-    tpc._ManagerUI = level.wallet;
+    tpc.managerUI = level.wallet;
     tpc.numPerson = 1;
     tpc.clipSlap = GameSounds(world).slap;
     Items(world, player);

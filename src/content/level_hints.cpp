@@ -49,7 +49,7 @@ std::optional<Vec3> NearestMeme(World& world, const Ref<engine::Transform>& from
         float bestDistance = 0;
         for (game::MovingObject* m : world.FindObjectsOfType<game::MovingObject>()) {
             if (!m->gameObject().activeInHierarchy() || !match(*m)) continue;
-            if (atCounter && !m->_CollectMoney) continue;
+            if (atCounter && !m->collectMoney) continue;
             float d = Vec3::Distance(m->transform().position(), self->position());
             if (!cache.found || d < bestDistance) {
                 cache.found = m;
@@ -60,7 +60,7 @@ std::optional<Vec3> NearestMeme(World& world, const Ref<engine::Transform>& from
     }
     if (!meme) return std::nullopt;
     if (atCounter) {
-        game::CollectMoney* counter = meme->_CollectMoney.get();
+        game::CollectMoney* counter = meme->collectMoney.get();
         if (!counter) return std::nullopt;
         return counter->transform().position();
     }

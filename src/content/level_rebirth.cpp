@@ -197,7 +197,7 @@ void GiftWindow(MainLevel& level, game::TargetPointManager& base) {
 
 void AddRebirth(MainLevel& level) {
     game::TargetPointManager& base = *level.playerHouse.base;
-    base._ManagerUI = level.wallet;
+    base.managerUI = level.wallet;
     RegisterMemeSprites(level.world);
     StageTables(level.world, base);
     Panel(level, base, *level.wallet);

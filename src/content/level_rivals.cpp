@@ -171,7 +171,7 @@ void AddDoorButtons(MainLevel& level) {
     // him out as it holds the bots, or the lock would protect nothing.
     game::ButtonHouse& own = DoorButton(level, level.playerHouse, nullptr, 0);
     own.gameObject().AddComponent<DoorPad>().button = &own;
-    level.playerHouse.base->_ButtonHouse = &own;
+    level.playerHouse.base->buttonHouse = &own;
     std::vector<game::BotHouse> houses{{level.playerHouse.base, &own}};
     for (size_t i = 0; i < level.rivalHouses.size(); ++i) {
         game::BotMoveAI* owner = i < level.bots.size() ? level.bots[i] : nullptr;

@@ -72,7 +72,7 @@ void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Ve
     engine::Button& equip = UiButton(world, "EquipButton", place.transform(), control,
                                      {0.25f, 0.55f, 0.95f, 1}, "", 0, nullptr);
     auto& equipper = equip.gameObject().AddComponent<game::ButtonEquip>();
-    equipper._ManagerUI = &wallet;
+    equipper.managerUI = &wallet;
     equipper.numItem = i;
     equipper.isTypeItem = item.type;
     engine::Ref<game::ButtonEquip> e(&equipper);
@@ -86,7 +86,7 @@ void ShopPlace(World& world, game::ManagerUI& wallet, Transform& grid, int i, Ve
         UiButton(world, "BuyButton", place.transform(), control, {0.25f, 0.7f, 0.35f, 1},
                  PriceText(item.price, world.locale()), 28, nullptr);
     auto& seller = buy.gameObject().AddComponent<game::ButtonNameItem>();
-    seller._ManagerUI = &wallet;
+    seller.managerUI = &wallet;
     seller.summMoney = item.price;
     seller.idButton = i;
     seller.nameItem = item.key;

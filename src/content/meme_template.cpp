@@ -84,7 +84,7 @@ void Accumulator(World& world, GameObject& root, game::MovingObject& unit, const
     income.moneyText =
         &UiText(world, canvas.transform(), "", 40, TextAnchor::MiddleCenter, kIncome);
     money.SetActive(false);
-    unit._CollectMoney = &income;
+    unit.collectMoney = &income;
 }
 
 // Memes never act on each other: without this a crowded road pays for every pair of them.
@@ -119,7 +119,7 @@ GameObject& BuildMeme(World& world, const MemeKind& kind) {
 
     float top = figure.top + 0.2f;
     Accumulator(world, root, unit, kind, top);
-    PutOnMemeLayer(world, root, unit._CollectMoney->gameObject());
+    PutOnMemeLayer(world, root, unit.collectMoney->gameObject());
     Label(world, root, unit, kind, top);
     return root;
 }

@@ -57,7 +57,7 @@ game::SborMoney& Collector(World& world, GameObject& player, const PlayerSetup& 
     box.size = {1.2f, 2, 1.2f};
     box.center = {0, 1, 0};
     auto& sbor = go.AddComponent<game::SborMoney>();
-    sbor._ManagerUI = setup.wallet;
+    sbor.managerUI = setup.wallet;
     sbor.sound = setup.sound;
     sbor.clip = GameSounds(world).coin;
     sbor.vfx = &Burst(world, "CoinBurst", &go.transform(), {1, 0.85f, 0.2f, 1}, 20);

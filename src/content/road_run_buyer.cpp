@@ -86,7 +86,7 @@ void RoadRunBuyer::CollectIncome() {
     for (const auto& ref : base->objectsMeme) {
         engine::GameObject* go = ref.get();
         MovingObject* unit = go ? go->GetComponent<MovingObject>() : nullptr;
-        game::CollectMoney* income = unit ? unit->_CollectMoney.get() : nullptr;
+        game::CollectMoney* income = unit ? unit->collectMoney.get() : nullptr;
         if (!income || !income->gameObject().activeInHierarchy()) continue;
         collected += static_cast<double>(income->currentCollectMoney) * money->multiMoneyX;
         money->BuyMoneyPlus(income->currentCollectMoney);

@@ -6,7 +6,7 @@
 namespace game {
 
 void ButtonEquip::GetItem() {
-    ManagerUI* shop = _ManagerUI.get();
+    ManagerUI* shop = managerUI.get();
     if (!shop) return;
     if (isItem) {
         shop->ButtonDrop();

@@ -12,7 +12,7 @@ class ManagerUI;
 
 class ButtonEquip : public engine::Behaviour {
   public:
-    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ManagerUI> managerUI;
     // Index into the shop's equip labels and into the character's hand-held items.
     int numItem = 0;
     // What holding the item does, as the character's hand operations read it (0 to 3).

@@ -6,7 +6,7 @@
 namespace game {
 
 void ButtonNameItem::GetName() {
-    if (ManagerUI* shop = _ManagerUI.get()) shop->ButtonBuy(summMoney, idButton, nameItem);
+    if (ManagerUI* shop = managerUI.get()) shop->ButtonBuy(summMoney, idButton, nameItem);
 }
 
 bool ButtonNameItem::Invoke(std::string_view operation) {

@@ -12,7 +12,7 @@ class ManagerUI;
 
 class ButtonNameItem : public engine::Behaviour {
   public:
-    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ManagerUI> managerUI;
     // The price.
     float summMoney = 0.0f;
     // This buy control's index among the shop's buy controls.

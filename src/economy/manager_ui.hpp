@@ -86,7 +86,7 @@ public:
     bool isSword = false;
     int numSword = 0;
     // The equip button of the last equipped item.
-    engine::Ref<game::ButtonEquip> _ButtonEquip;
+    engine::Ref<game::ButtonEquip> buttonEquip;
     // Equipping and skin changes.
     engine::AudioClipPtr clipChanger;
 

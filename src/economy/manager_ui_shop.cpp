@@ -49,8 +49,8 @@ void ManagerUI::Load() {
 }
 
 void ManagerUI::ButtonEquip(int numItem, int isTypeItem, game::ButtonEquip* btn) {
-    if (game::ButtonEquip* previous = _ButtonEquip.get()) previous->isItem = false;
-    _ButtonEquip = btn;
+    if (game::ButtonEquip* previous = buttonEquip.get()) previous->isItem = false;
+    buttonEquip = btn;
     numSword = numItem;
     if (engine::GameObject* toggle = btnChangerSword.get()) toggle->SetActive(true);
     // Shown, whatever `isSword` still says after an earlier hide.
@@ -67,9 +67,9 @@ void ManagerUI::ButtonDrop() {
     if (engine::GameObject* toggle = btnChangerSword.get()) toggle->SetActive(false);
     SetEquipLabels();
     // The item leaves the hand too: an unequipped bat must not go on hitting.
-    if (HandItems* player = Player.get(); player && _ButtonEquip)
+    if (HandItems* player = Player.get(); player && buttonEquip)
         player->ClearHandSword(numSword);
-    _ButtonEquip = nullptr;
+    buttonEquip = nullptr;
     numSword = 0;
     isSword = false;
     JsonSaveSystem::DeleteKey(world(), kEquippedKey);
@@ -83,7 +83,7 @@ void ManagerUI::LoadEquipped() {
     for (const auto& object : world().objects()) {
         if (object->destroyed()) continue;
         auto* button = object->GetComponent<game::ButtonEquip>();
-        if (!button || button->numItem != item || button->_ManagerUI.get() != this) continue;
+        if (!button || button->numItem != item || button->managerUI.get() != this) continue;
         restoringEquip_ = true;
         button->GetItem();
         restoringEquip_ = false;

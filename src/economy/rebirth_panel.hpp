@@ -60,7 +60,7 @@ struct RebirthPanel {
     std::shared_ptr<const engine::AudioClip> clipWin;
     engine::Ref<engine::AudioSource> sound;
     // The door whose lock a rebirth lengthens.
-    engine::Ref<HouseDoor> _ButtonHouse;
+    engine::Ref<HouseDoor> buttonHouse;
     // May be absent; tells why the rebirth button did nothing. Hidden until then.
     engine::Ref<engine::Text> txtRebirthMissing;
 };

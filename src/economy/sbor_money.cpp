@@ -14,7 +14,7 @@ void SborMoney::OnTriggerEnter(engine::Collider& other) {
     CollectMoney* income = other.gameObject().GetComponent<CollectMoney>();
     if (!income) return;
     // Without a wallet the amount would be lost, so the accumulator keeps it.
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     if (!wallet) return;
     double before = wallet->currentMoney;
     wallet->BuyMoneyPlus(income->currentCollectMoney);

@@ -20,7 +20,7 @@ class ManagerUI;
 
 class SborMoney : public engine::Behaviour {
 public:
-    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ManagerUI> managerUI;
     engine::Ref<engine::AudioSource> sound;
     engine::AudioClipPtr clip;
     engine::Ref<engine::ParticleSystem> vfx;

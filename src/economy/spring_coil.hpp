@@ -12,7 +12,7 @@ class SpringCoil : public engine::Behaviour {
   public:
     bool isCoilGravity = false;
     bool isCoilCombo = false;
-    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ManagerUI> managerUI;
 
     void GetString();
 };

@@ -38,7 +38,7 @@ class TargetPointManager : public MemeHome,
     using MemeObjectDataWrapper = game::MemeObjectDataWrapper;
 
     // The wallet: rebirths are paid from it and the income earned while closed goes to it.
-    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ManagerUI> managerUI;
 
     bool isPlayerHouse() const { return numHousePerson == 1; }
 

@@ -48,7 +48,7 @@ std::string TargetPointManager::MemeFileText() {
         engine::Quat q = meme->transform().rotation();
         MemeObjectData record{unit->nameMeme, {p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}};
         record.slot = SlotIndexOf(unit->pointHouse.get());
-        if (CollectMoney* income = unit->_CollectMoney.get()) record.collectMoney = income->currentCollectMoney;
+        if (CollectMoney* income = unit->collectMoney.get()) record.collectMoney = income->currentCollectMoney;
         wrapper.objects.push_back(std::move(record));
     }
     wrapper.savedAt = world().Service<engine::WallClock>().Now();

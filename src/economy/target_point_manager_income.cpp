@@ -30,7 +30,7 @@ engine::Transform* TargetPointManager::SavedSlot(const MemeObjectData& record) {
 
 double TargetPointManager::RestoreIncome(MovingObject& unit, const MemeObjectData& record,
                                          std::optional<double> savedAt) {
-    CollectMoney* income = unit._CollectMoney.get();
+    CollectMoney* income = unit.collectMoney.get();
     if (!income) return 0;
     const float limit = income->limitMoney;
     float amount = std::min(record.collectMoney.value_or(0.0f), limit);
@@ -55,7 +55,7 @@ void TargetPointManager::WelcomeBack(double earned) {
     const float multi = JsonSaveSystem::GetFloatInRange(world(), ManagerUI::kMultiKey, 1, ManagerUI::kLowestMulti,
                                                         ManagerUI::kHighestMulti);
     const double worth = earned * static_cast<double>(multi);
-    const ManagerUI* wallet = _ManagerUI.get();
+    const ManagerUI* wallet = managerUI.get();
     std::string text = "Welcome back: +$" + (wallet ? wallet->FormatMoney(worth)
                                                     : engine::FormatNumber(worth, "0.0", world().locale()));
     world().log().Info(text);
@@ -71,7 +71,7 @@ double TargetPointManager::IncomeHeld() const {
     for (const auto& ref : objectsMeme)
         if (engine::GameObject* meme = ref.get())
             if (MovingObject* unit = meme->GetComponent<MovingObject>())
-                if (CollectMoney* income = unit->_CollectMoney.get()) held += income->currentCollectMoney;
+                if (CollectMoney* income = unit->collectMoney.get()) held += income->currentCollectMoney;
     return held;
 }
 

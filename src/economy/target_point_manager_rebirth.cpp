@@ -47,7 +47,7 @@ void SetSprite(const engine::Ref<engine::Image>& ref, const std::string* sprite)
 void TargetPointManager::Update() {
     if (!isPlayerHouse()) return;
     SaveIncomeNowAndThen();
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     engine::GameObject* panel = wallet ? wallet->panelRebith.get() : nullptr;
     // Memes come and go and money flows while the player reads the panel.
     if (panel && panel->activeInHierarchy()) MemeSearch();
@@ -73,7 +73,7 @@ void TargetPointManager::MemeSearch() {
     if (engine::GameObject* tick = doneImage2.get()) tick->SetActive(b);
 
     const double* req = AtStage(reqCash, rebirthStages);
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     if (!req || !wallet) {
         // A requirement the scene did not configure is never met.
         world().log().Warning("TargetPointManager: no " +
@@ -104,7 +104,7 @@ void TargetPointManager::DisplayRebith() {
     SetSprite(bonusIcon, AtStage(bonusUnlock, stage));
     SetSprite(slapIcon, AtStage(slapType, stage));
 
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     if (engine::Text* current = txtCurrentCash.get()) {
         const engine::Text* money = wallet ? wallet->textMoney.get() : nullptr;
         const std::string* required = AtStage(txtReqCash, stage);
@@ -119,7 +119,7 @@ void TargetPointManager::DisplayRebith() {
 }
 
 void TargetPointManager::DisplayFinalStage() {
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     if (engine::Slider* slider = sliderCash.get()) {
         slider->maxValue = 1;
         slider->SetValue(1);
@@ -142,7 +142,7 @@ std::string TargetPointManager::MissingForRebirth() const {
     for (const std::string* name : {&required->second.first, &required->second.second})
         if (std::find(memesObj.begin(), memesObj.end(), *name) == memesObj.end()) add(*name);
     const double* req = AtStage(reqCash, rebirthStages);
-    const ManagerUI* wallet = _ManagerUI.get();
+    const ManagerUI* wallet = managerUI.get();
     if (req && wallet && wallet->currentMoney < *req)
         add("$" + wallet->FormatMoney(*req - wallet->currentMoney) + " more");
     return missing.empty() ? std::string() : "Missing: " + missing;
@@ -164,7 +164,7 @@ void TargetPointManager::Rebirth() {
         world().log().Info("Rebirth refused: " + missing);
         return;
     }
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     if (!wallet) {
         world().log().Warning("TargetPointManager: no ManagerUI to rebirth with");
         return;
@@ -206,7 +206,7 @@ void TargetPointManager::Rebirth() {
 
 void TargetPointManager::DropRebith() {
     if (const RebirthReward* reward = RebirthRewardOf(rebirthStages)) {
-        ManagerUI* wallet = _ManagerUI.get();
+        ManagerUI* wallet = managerUI.get();
         double cost = reward->cost;
         if (reward->costIsRequiredCash) {
             const double* req = AtStage(reqCash, rebirthStages - 1);
@@ -214,7 +214,7 @@ void TargetPointManager::DropRebith() {
         }
         if (wallet) wallet->RebithAddGift(cost, reward->gift, reward->multi);
         SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
-        if (HouseDoor* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
+        if (HouseDoor* door = buttonHouse.get()) door->countdownTime = reward->lockTime;
         if (wallet && reward->rebith >= 0) wallet->UnblockStore(reward->cover1, reward->cover2, reward->rebith);
         strCashGift = reward->giftText;
     }
@@ -229,7 +229,7 @@ void TargetPointManager::RestoreRebirthPerks() {
     const RebirthReward* reward = RebirthRewardOf(rebirthStages);
     if (!reward) return;
     SetText(txtMultiX3d, "X" + LocalGeneral(reward->multi, world().locale()));
-    if (HouseDoor* door = _ButtonHouse.get()) door->countdownTime = reward->lockTime;
+    if (HouseDoor* door = buttonHouse.get()) door->countdownTime = reward->lockTime;
 }
 
 void TargetPointManager::ClosePanelGift() {

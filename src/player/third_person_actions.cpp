@@ -183,7 +183,7 @@ void ThirdPersonController::ContactStep(Collider& other) {
     }
 
     if (object.tag == kTagVideoSlot)
-        if (TargetPointManager* base = _TargetPointManager.get()) base->BuySlotPointWithAd();
+        if (TargetPointManager* base = targetPointManager.get()) base->BuySlotPointWithAd();
 }
 
 void ThirdPersonController::TakeHit(const Collider& weapon, float force) {
@@ -251,8 +251,8 @@ void ThirdPersonController::HideAllButtons() {
 
 void ThirdPersonController::ButtonBuyMeme() {
     MovingObject* meme = objMeme.get();
-    TargetPointManager* base = _TargetPointManager.get();
-    ManagerUI* wallet = _ManagerUI.get();
+    TargetPointManager* base = targetPointManager.get();
+    ManagerUI* wallet = managerUI.get();
     if (!meme || !base || !wallet) return;
     Transform* slot = base->GetFreePoint(meme);
     // No space wins over no money: the slot is asked for first.
@@ -294,7 +294,7 @@ void ThirdPersonController::ButtonMemeSell() {
     if (meme->tag() != MovingObject::kTagSeated) return;
     // Only his own: a rival's meme that took the buttons is never sold by the player.
     if (meme->numPersonMeme != numPerson) return;
-    ManagerUI* wallet = _ManagerUI.get();
+    ManagerUI* wallet = managerUI.get();
     if (!wallet) return;
     double before = wallet->currentMoney;
     wallet->BuyMoneyPlus(meme->numSell);
@@ -319,7 +319,7 @@ void ThirdPersonController::StealMeme() {
         Refuse(Refusal::NoLineOfSight);
         return;
     }
-    TargetPointManager* base = _TargetPointManager.get();
+    TargetPointManager* base = targetPointManager.get();
     // Reserved now, so the meme still has a seat when it arrives, whatever was bought meanwhile.
     Transform* seat = base ? base->GetFreePoint(nullptr) : nullptr;
     if (!seat) {
@@ -402,7 +402,7 @@ void ThirdPersonController::ShowTrade(const std::string& text, engine::Color col
 }
 
 std::string ThirdPersonController::MoneyText(double amount) const {
-    if (ManagerUI* wallet = _ManagerUI.get(); wallet && amount >= 1000) return "$" + wallet->FormatMoney(amount);
+    if (ManagerUI* wallet = managerUI.get(); wallet && amount >= 1000) return "$" + wallet->FormatMoney(amount);
     return "$" + engine::FormatNumber(amount, "0", world().locale());
 }
 

@@ -126,7 +126,7 @@ class ThirdPersonController : public HandItems {
     // The running message timer, or none.
     engine::RoutineHandle timeOutText;
     // The player's base, and the house object that carries it: bought memes walk there.
-    engine::Ref<TargetPointManager> _TargetPointManager;
+    engine::Ref<TargetPointManager> targetPointManager;
     engine::Ref<engine::Transform> targetMeme;
     int numPerson = 1;
     // The meme the buttons refer to, or none.
@@ -135,7 +135,7 @@ class ThirdPersonController : public HandItems {
     engine::Ref<engine::GameObject> objButtonBuyMeme;
     engine::Ref<engine::GameObject> objButtonSellMeme;
     engine::Ref<engine::GameObject> objButtonSteal;
-    engine::Ref<ManagerUI> _ManagerUI;
+    engine::Ref<ManagerUI> managerUI;
     // A bat is in hand: the attack is allowed.
     bool isHandSword = false;
     int numTypeItem = 0;

@@ -218,7 +218,7 @@ void ThirdPersonController::BackHouse() {
 void ThirdPersonController::ReturnCarriedMeme() {
     if (!isSteal || !memeSteal) return;
     // The seat kept at home goes, unless the meme already sits on it.
-    TargetPointManager* base = _TargetPointManager.get();
+    TargetPointManager* base = targetPointManager.get();
     if (Transform* seat = _reservedSeat.get(); base && seat && !base->OccupantOf(seat))
         base->ReleasePoint(seat);
     _reservedSeat = nullptr;

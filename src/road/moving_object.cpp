@@ -75,7 +75,7 @@ void MovingObject::SitOn(Transform& slot) {
 }
 
 void MovingObject::StartIncome() {
-    CollectMoney* income = _CollectMoney.get();
+    CollectMoney* income = collectMoney.get();
     if (!income) return;
     income->gameObject().SetActive(true);
     // Whatever was accrued before is gone: every seating starts from zero.
@@ -107,7 +107,7 @@ void MovingObject::ResetMeme(Transform* newTarget, int numPers) {
 void MovingObject::PingSteal() {
     if (!target) return;
     isPingSteal = true;
-    if (CollectMoney* income = _CollectMoney.get()) income->gameObject().SetActive(false);
+    if (CollectMoney* income = collectMoney.get()) income->gameObject().SetActive(false);
     gameObject().tag = kTagTransit;
     // The slot stays held in the victim's house until the unit is seated elsewhere or gone.
     transform().SetParent(nullptr, true);

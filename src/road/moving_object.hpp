@@ -50,7 +50,7 @@ class MovingObject : public engine::Behaviour {
     bool hasReachedTarget = false;
     int numPersonMeme = 0;
     int numStealPerson = 0;
-    engine::Ref<CollectMoney> _CollectMoney;
+    engine::Ref<CollectMoney> collectMoney;
     bool isPingSteal = false;
 
     // Sends a road unit to a house; keeps any slot the caller reserved.

@@ -85,7 +85,7 @@ TEST(Autoplayer, RebirthsThroughThePanelOnceTheMemesAndTheCashAreThere) {
 TEST(Autoplayer, LocksItsOpenDoorOnceItHasMemesToLose) {
     level::Game g(content::kMainScene);
     g.Frames(2);
-    game::HouseDoor& door = *PlayerBase(g)._ButtonHouse;
+    game::HouseDoor& door = *PlayerBase(g).buttonHouse;
     ASSERT_TRUE(door.isDoorOpen);
     Seat(g, "Boneca");
     content::AddAutoplayer(g.world);

@@ -152,11 +152,11 @@ TEST(MainLevel, ABoughtMemeWalksHomeSitsDownAndItsIncomeReachesTheWallet) {
     EXPECT_EQ(meme.pointHouse.get(), home.activePoints[0].get());
     // Its income so far, collected by walking over it.
     player.transform().SetPosition(meme.transform().position());
-    float earned = meme._CollectMoney->currentCollectMoney;
+    float earned = meme.collectMoney->currentCollectMoney;
     EXPECT_GT(earned, 0.0f);
     g.Frames(3);
     EXPECT_EQ(wallet.currentMoney, 75.0 + earned);
-    EXPECT_EQ(meme._CollectMoney->currentCollectMoney, 0.0f);
+    EXPECT_EQ(meme.collectMoney->currentCollectMoney, 0.0f);
 }
 
 TEST(MainLevel, TheJoystickWalksTheCharacterAndThePauseMenuFreezesTheGameAndLeadsOn) {

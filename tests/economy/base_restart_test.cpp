@@ -56,7 +56,7 @@ struct Started {
         engine::GameObject* occupant = base->OccupantOf(base.slot(slot));
         return occupant ? occupant->GetComponent<MovingObject>() : nullptr;
     }
-    float Income(size_t slot) { return On(slot)->_CollectMoney->currentCollectMoney; }
+    float Income(size_t slot) { return On(slot)->collectMoney->currentCollectMoney; }
 };
 
 TEST(BaseRestart, EachMemeComesBackOnItsOwnSlotWithItsUncollectedIncome) {
@@ -70,7 +70,7 @@ TEST(BaseRestart, EachMemeComesBackOnItsOwnSlotWithItsUncollectedIncome) {
     EXPECT_FLOAT_EQ(s.Income(3), 12);
     EXPECT_FLOAT_EQ(s.Income(0), 40);
     EXPECT_FLOAT_EQ(s.Income(1), 0);
-    EXPECT_TRUE(s.On(3)->_CollectMoney->isCollecting);
+    EXPECT_TRUE(s.On(3)->collectMoney->isCollecting);
 
     // And the file written now says the same, for the start after this one.
     s.base->SaveMemeObjects();
@@ -106,7 +106,7 @@ TEST(BaseRestart, IncomeEarnedWhileAwayByTheCalendarClock) {
             EXPECT_EQ(s.welcome->text, row.welcome) << row.what;
         }
         // A full counter waits for its collection.
-        EXPECT_EQ(s.On(0)->_CollectMoney->isCollecting, row.tung < 100) << row.what;
+        EXPECT_EQ(s.On(0)->collectMoney->isCollecting, row.tung < 100) << row.what;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(SameNameMemes, EachCountsItsOwnIncomeAndSellingOneLeavesTheOther) {
     s.On(0)->MemeSell();
     s.t.world.Run(2.05, kFrame);
     EXPECT_FLOAT_EQ(s.Income(1), 5);
-    EXPECT_TRUE(s.On(1)->_CollectMoney->isCollecting);
+    EXPECT_TRUE(s.On(1)->collectMoney->isCollecting);
     EXPECT_EQ(s.base->memesObj, std::vector<std::string>{"Tung"});
 }
 

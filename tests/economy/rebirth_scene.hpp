@@ -144,8 +144,8 @@ struct RebirthScene {
         m.vfxWin = vfx = world.CreateObject("VfxWin").AddComponent<engine::ParticleSystem>();
         m.clipWin = Clip("win");
         m.sound = source;
-        m._ManagerUI = wallet;
-        m._ButtonHouse = door;
+        m.managerUI = wallet;
+        m.buttonHouse = door;
         world.EndBuild();
         world.Step(kFrame);
     }

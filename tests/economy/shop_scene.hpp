@@ -167,7 +167,7 @@ struct Scene {
 
             engine::GameObject& buy = Object("Buy" + n, panelItems.get());
             auto& name = buy.AddComponent<game::ButtonNameItem>();
-            name._ManagerUI = ui;
+            name.managerUI = ui;
             name.summMoney = PriceOf(i);
             name.idButton = i;
             name.nameItem = game::ManagerUI::kShopItemKeys[static_cast<size_t>(i)];
@@ -179,7 +179,7 @@ struct Scene {
 
             engine::GameObject& equip = Object("Equip" + n, panelItems.get());
             auto& button = equip.AddComponent<game::ButtonEquip>();
-            button._ManagerUI = ui;
+            button.managerUI = ui;
             button.numItem = i;
             button.isTypeItem = TypeOf(i);
             auto& equipTap = equip.AddComponent<engine::Button>();

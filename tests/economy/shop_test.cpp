@@ -148,7 +148,7 @@ TEST_F(Equip, AnotherItemTakesTheHandTheLabelAndTheEquippedFlag) {
     EXPECT_TRUE(s.equips[5]->isItem);
     EXPECT_EQ(Taken(), std::vector<int>{5});
     EXPECT_EQ(s.ui->numSword, 5);
-    EXPECT_EQ(s.ui->_ButtonEquip.get(), s.equips[5].get());
+    EXPECT_EQ(s.ui->buttonEquip.get(), s.equips[5].get());
     EXPECT_TRUE(s.Active(s.toggle));
     EXPECT_EQ(s.toggleImage->color, kGreen);
     EXPECT_TRUE(Shown(5));

@@ -108,7 +108,7 @@ TEST_F(PlayerBase, SavedMemesAreRestoredOntoTheFirstSlotsInFileOrder) {
         EXPECT_EQ(unit->pointHouse.get(), base.slot(i));
         EXPECT_EQ(unit->target.get(), &base->transform());
         EXPECT_EQ(unit->numPersonMeme, 1);
-        EXPECT_TRUE(unit->_CollectMoney->gameObject().activeSelf());
+        EXPECT_TRUE(unit->collectMoney->gameObject().activeSelf());
         EXPECT_EQ(base->objectsMeme[i].get(), &unit->gameObject());
     }
     EXPECT_FALSE(base->IsOccupied(base.slot(3)));
@@ -342,7 +342,7 @@ TEST_F(RivalBase, NineStockingsOnFiveSlotsEndWithFiveMemesTheFirstReplacedFiveTi
         EXPECT_EQ(unit->numPersonMeme, 2);
         EXPECT_EQ(unit->gameObject().tag, MovingObject::kTagSeated);
         // Income runs only for the player.
-        EXPECT_FALSE(unit->_CollectMoney->gameObject().activeSelf());
+        EXPECT_FALSE(unit->collectMoney->gameObject().activeSelf());
     }
     EXPECT_EQ(rival->memesObj, std::vector<std::string>{"Tung"});
     // A rival house is not saved.

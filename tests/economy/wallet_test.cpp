@@ -55,7 +55,7 @@ struct Wallet {
 
         auto& volume = world().CreateObject("Sbor");
         sbor = &volume.AddComponent<SborMoney>();
-        sbor->_ManagerUI = wallet;
+        sbor->managerUI = wallet;
         sbor->sound = source;
         sbor->clip = Clip("collect");
         vfx = &volume.AddComponent<engine::ParticleSystem>();

@@ -84,9 +84,9 @@ struct Scene : hero::Scene {
         tpc.objButtonSteal = steal;
         tpc.txtObjNoSpace = noSpace;
         tpc.txtObjNotMoney = notMoney;
-        tpc._TargetPointManager = base.manager;
+        tpc.targetPointManager = base.manager;
         tpc.targetMeme = base->transform();
-        tpc._ManagerUI = wallet;
+        tpc.managerUI = wallet;
         tpc.clipSlap = hero::Clip("Slap");
         tpc.vfxBat = vfxBat;
         vfxBat.SetActive(false);

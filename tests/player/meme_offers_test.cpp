@@ -76,7 +76,7 @@ TEST_F(Offers, ATappedBuyReservesASlotSendsTheMemeHomeAndPaysAndTheMemeSitsDown)
     EXPECT_EQ(unit.tag(), "Memebase");
     EXPECT_EQ(unit.transform().parent(), slot);
     EXPECT_EQ(unit.transform().position(), slot->position());
-    EXPECT_TRUE(unit._CollectMoney->gameObject().activeSelf());
+    EXPECT_TRUE(unit.collectMoney->gameObject().activeSelf());
 }
 
 // How long the refusal messages stay and which one a refusal shows.

@@ -151,7 +151,7 @@ TEST_F(RivalIntake, BoughtMemeWalkingHomeThroughARivalsHouseStaysThere) {
     EXPECT_FALSE(mine->IsOccupied(reserved));
     EXPECT_TRUE(mine->objectsMeme.empty());
     // Only the player's memes earn.
-    EXPECT_FALSE(meme._CollectMoney->gameObject().activeSelf());
+    EXPECT_FALSE(meme.collectMoney->gameObject().activeSelf());
 }
 
 class RivalSlotList : public ::testing::Test {

@@ -57,7 +57,7 @@ struct UnitScene : ::testing::Test {
         unit.transform().SetLocalPosition({0, 1.6f, 0.6f});
         return thief;
     }
-    game::CollectMoney& Income(MovingObject& unit) { return *unit._CollectMoney.get(); }
+    game::CollectMoney& Income(MovingObject& unit) { return *unit.collectMoney.get(); }
 };
 
 TEST_F(UnitScene, RoadUnitWalksStraightAheadWithoutTurning) {

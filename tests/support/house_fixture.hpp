@@ -46,7 +46,7 @@ inline engine::Template MemeTemplateOf(MemeKind kind) {
         income.moneyPerSecond = kind.perSecond;
         income.limitMoney = kind.limit;
         money.SetActive(false);
-        unit._CollectMoney = &income;
+        unit.collectMoney = &income;
         if (kind.onBuild) kind.onBuild(root);
         return root;
     });
