@@ -60,10 +60,23 @@ void RaidReport::LateUpdate() {
         WatchCharacter(p->handle(), p->transform(), p->isKnockbackActive);
 }
 
+namespace {
+
+// A meme always wears one of its three tags: found through the tag index, not a scene walk.
+std::vector<MovingObject*> TaggedMemes(engine::World& world) {
+    std::vector<MovingObject*> out;
+    for (const char* tag : {MovingObject::kTagRoad, MovingObject::kTagTransit, MovingObject::kTagSeated})
+        for (engine::GameObject* go : world.FindGameObjectsWithTag(tag))
+            for (MovingObject* m : go->GetComponents<MovingObject>()) out.push_back(m);
+    return out;
+}
+
+}  // namespace
+
 void RaidReport::WatchMemes() {
     // Only the memes there are now are kept, so a long run does not pile up the gone ones.
     std::map<engine::Handle, std::string> seen;
-    for (MovingObject* meme : world().FindObjectsOfType<MovingObject>()) {
+    for (MovingObject* meme : TaggedMemes(world())) {
         auto it = memeTags_.find(meme->handle());
         std::string& last = seen[meme->handle()];
         if (it != memeTags_.end()) last = std::move(it->second);
