@@ -2,11 +2,11 @@
 // its 500 boxes (all in view, or all behind it).
 #include <benchmark/benchmark.h>
 
-#include "content/demo_scene.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/render/render_list.hpp"
 #include "engine/render/render_registry.hpp"
 #include "engine/scene/world.hpp"
+#include "examples/demo_scene.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "content/scenes.hpp"
 #include "engine/nav/nav_mesh.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"

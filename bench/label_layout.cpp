@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/meme_catalogue.hpp"
-#include "content/meme_template.hpp"
+#include "content/catalogue/meme_catalogue.hpp"
+#include "content/catalogue/meme_template.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "road/info_display_manager.hpp"

@@ -2,8 +2,8 @@
 // (labels and all), beside the trigger field's floor at 1,000 spheres in the same process.
 #include <benchmark/benchmark.h>
 
-#include "content/level_main.hpp"
-#include "content/meme_crowd.hpp"
+#include "content/main_level/level_main.hpp"
+#include "content/main_level/meme_crowd.hpp"
 #include "content/scenes.hpp"
 #include "engine/scene/world.hpp"
 #include "field_limit.hpp"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "content/autoplayer.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
+#include "tools/autoplayer.hpp"
 
 namespace app {
 

@@ -9,10 +9,8 @@
 #include "app/autoplayer_run.hpp"
 #include "app/frame_loop.hpp"
 #include "app/page_probe.hpp"
-#include "content/autoplayer.hpp"
-#include "content/demo_scene.hpp"
-#include "content/level_main.hpp"
-#include "content/meme_crowd.hpp"
+#include "content/main_level/level_main.hpp"
+#include "content/main_level/meme_crowd.hpp"
 #include "content/scenes.hpp"
 #include "economy/invariants.hpp"
 #include "engine/audio/sdl_audio_output.hpp"
@@ -24,7 +22,11 @@
 #include "engine/render/render_quality.hpp"
 #include "engine/render/ui_list_writer.hpp"
 #include "engine/scene/world.hpp"
+#include "examples/demo_scene.hpp"
+#include "examples/figure_gallery.hpp"
 #include "persistence/save_trace.hpp"
+#include "tools/autoplayer.hpp"
+#include "tools/road_run.hpp"
 
 namespace app {
 namespace {
@@ -197,6 +199,8 @@ int RunGame(const Options& o) {
     }
 
     content::RegisterScenes(world);
+    content::RegisterRoadRun(world);
+    content::RegisterFigureGallery(world);
     content::RegisterDemoScenes(world);
     if (!world.HasScene(scene)) {
         std::fprintf(stderr, "memeroad: there is no scene %d\n", scene);

@@ -1,10 +1,8 @@
 #include "content/scenes.hpp"
 
-#include "content/figure_gallery.hpp"
-#include "content/level_course.hpp"
-#include "content/level_loading.hpp"
-#include "content/level_main.hpp"
-#include "content/road_run.hpp"
+#include "content/course/level_course.hpp"
+#include "content/loading/level_loading.hpp"
+#include "content/main_level/level_main.hpp"
 #include "engine/scene/world.hpp"
 
 namespace content {
@@ -13,8 +11,6 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kLoadingScene, "Loading", [](engine::World& w) { BuildLoadingScene(w); });
     world.RegisterScene(kMainScene, "Main", [](engine::World& w) { BuildMainLevel(w); });
     RegisterCourseScenes(world);
-    RegisterRoadRun(world);
-    RegisterFigureGallery(world);
 }
 
 }  // namespace content

@@ -7,16 +7,6 @@ class World;
 
 namespace content {
 
-// The headless road run: spawner, removal zone, the player's and a rival's house, a scripted
-// buyer, and a report of what happened.
-inline constexpr int kRoadRunScene = 101;
-
-// Simulations that play the game's rules on their own; run without an explicit data folder they
-// keep their saves in memory, so they never overwrite a player's progress.
-inline bool IsSimulationScene(int scene) {
-    return scene == kRoadRunScene;
-}
-
 // The game's own scenes: 0 the loading screen (level_loading.hpp), 1 the main level
 // (level_main.hpp).
 

@@ -3,8 +3,8 @@
 #include "engine/platform/file_writer.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/scene/world.hpp"
-#include "flow/preference_keys.hpp"
 #include "persistence/json_save_system.hpp"
+#include "persistence/preference_keys.hpp"
 
 namespace game {
 

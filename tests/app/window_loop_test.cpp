@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "content/demo_panel.hpp"
-#include "content/demo_scene.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/platform/ads_sdk.hpp"
 #include "engine/render/ads_overlay.hpp"
 #include "engine/render/display.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
+#include "examples/demo_panel.hpp"
+#include "examples/demo_scene.hpp"
 #include "support/temp_world.hpp"
 
 using namespace engine;

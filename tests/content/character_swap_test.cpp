@@ -2,17 +2,17 @@
 // is loaded, the character keeps its place, and what follows the shown figure follows it.
 #include <gtest/gtest.h>
 
-#include "content/level_course.hpp"
-#include "content/level_main.hpp"
+#include "content/course/level_course.hpp"
+#include "content/kit/load_pers.hpp"
+#include "content/main_level/level_main.hpp"
 #include "course/dead_zone.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/button.hpp"
-#include "flow/load_pers.hpp"
-#include "flow/preference_keys.hpp"
 #include "level_fixture.hpp"
+#include "persistence/preference_keys.hpp"
 #include "player/third_person_controller.hpp"
 
 namespace {

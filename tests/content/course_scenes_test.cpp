@@ -3,11 +3,11 @@
 // next scene.
 #include <gtest/gtest.h>
 
-#include "content/level_course.hpp"
-#include "content/level_main.hpp"
+#include "content/course/level_course.hpp"
+#include "content/kit/first_run_hints.hpp"
+#include "content/main_level/level_main.hpp"
 #include "course/dead_zone.hpp"
 #include "course/invisible_platform.hpp"
-#include "flow/first_run_hints.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/physics/collider.hpp"
 #include "level_fixture.hpp"

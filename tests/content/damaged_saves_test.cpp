@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "content/main_level/level_main.hpp"
 #include "economy/invariants.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/platform/file_batch.hpp"
 #include "engine/platform/files.hpp"
-#include "content/level_main.hpp"
 #include "level_fixture.hpp"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "content/data_reader.hpp"
-#include "content/data_tables.hpp"
-#include "content/house_spots.hpp"
-#include "content/meme_catalogue.hpp"
-#include "content/meme_table.hpp"
-#include "content/road_memes.hpp"
-#include "content/shop_items.hpp"
+#include "content/catalogue/data_reader.hpp"
+#include "content/catalogue/data_tables.hpp"
+#include "content/catalogue/house_spots.hpp"
+#include "content/catalogue/meme_catalogue.hpp"
+#include "content/catalogue/meme_table.hpp"
+#include "content/catalogue/road_memes.hpp"
+#include "content/catalogue/shop_items.hpp"
 #include "economy/target_point_manager.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "level_fixture.hpp"
 

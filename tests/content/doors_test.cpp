@@ -5,17 +5,17 @@
 
 #include <string>
 
+#include "content/main_level/level_main.hpp"
 #include "economy/target_point_manager.hpp"
-#include "engine/physics/character_controller.hpp"
-#include "player/third_person_controller.hpp"
-#include "road/moving_object.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "engine/nav/nav_mesh_gate.hpp"
+#include "engine/physics/character_controller.hpp"
 #include "engine/scene/transform.hpp"
 #include "level_fixture.hpp"
-#include "content/level_main.hpp"
+#include "player/third_person_controller.hpp"
 #include "rivals/bot_move_ai.hpp"
 #include "rivals/button_house.hpp"
+#include "road/moving_object.hpp"
 
 using engine::Vec3;
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "level_fixture.hpp"

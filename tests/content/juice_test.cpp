@@ -1,10 +1,10 @@
 // The game's effects: a hit flashes the screen and shakes the camera, then both end, also in a
 // paused game; coins fly to the wallet and land; nothing of it stops a tap.
-#include "content/juice.hpp"
+#include "content/main_level/juice.hpp"
 
 #include <gtest/gtest.h>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/orbit_rig.hpp"

@@ -2,11 +2,11 @@
 // and the music and the ads manager it makes live on, once each, into the main level.
 #include <gtest/gtest.h>
 
-#include "content/level_loading.hpp"
-#include "content/level_main.hpp"
+#include "content/kit/music_background.hpp"
+#include "content/loading/level_loading.hpp"
+#include "content/loading/load_game.hpp"
+#include "content/main_level/level_main.hpp"
 #include "engine/ui/text.hpp"
-#include "flow/load_game.hpp"
-#include "flow/music_background.hpp"
 #include "level_fixture.hpp"
 #include "monetisation/ads_manager.hpp"
 

@@ -2,13 +2,13 @@
 // collecting, then the countdowns; the pause menu's switch brings them back.
 #include <gtest/gtest.h>
 
-#include "content/hud.hpp"
-#include "content/level_main.hpp"
+#include "content/kit/first_run_hints.hpp"
+#include "content/kit/hud.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
-#include "flow/first_run_hints.hpp"
 #include "level_fixture.hpp"
 #include "player/third_person_controller.hpp"
 #include "road/moving_object.hpp"

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "content/hud.hpp"
-#include "content/level_course.hpp"
-#include "content/level_main.hpp"
-#include "content/menus.hpp"
+#include "content/course/level_course.hpp"
+#include "content/kit/hud.hpp"
+#include "content/kit/menus.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/camera/camera.hpp"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "content/level_fixture.hpp"
-#include "content/level_main.hpp"
-#include "content/meme_crowd.hpp"
+#include "content/main_level/level_main.hpp"
+#include "content/main_level/meme_crowd.hpp"
 #include "economy/target_point_manager.hpp"
 #include "road/moving_object.hpp"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "content/meme_catalogue.hpp"
-#include "content/meme_figure_pose.hpp"
-#include "content/meme_template.hpp"
-#include "content/road_memes.hpp"
+#include "content/catalogue/meme_catalogue.hpp"
+#include "content/catalogue/meme_figure_pose.hpp"
+#include "content/catalogue/meme_template.hpp"
+#include "content/catalogue/road_memes.hpp"
 #include "engine/camera/camera.hpp"
 #include "road/moving_object.hpp"
 #include "silhouette_mask.hpp"

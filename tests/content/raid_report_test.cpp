@@ -2,8 +2,8 @@
 // behind a shut door, and the time the player's door was locked.
 #include <gtest/gtest.h>
 
-#include "content/level_main.hpp"
-#include "content/raid_report.hpp"
+#include "content/main_level/level_main.hpp"
+#include "content/main_level/raid_report.hpp"
 #include "economy/target_point_manager.hpp"
 #include "level_fixture.hpp"
 #include "player/third_person_controller.hpp"

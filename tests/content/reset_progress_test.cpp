@@ -2,7 +2,7 @@
 // whole game, on disk in one step and in the running scene.
 #include <gtest/gtest.h>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/meme_object_data.hpp"
 #include "economy/target_point_manager.hpp"

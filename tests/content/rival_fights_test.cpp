@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/nav/nav_mesh_agent.hpp"
 #include "level_fixture.hpp"

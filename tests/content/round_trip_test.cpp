@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/level_course.hpp"
-#include "content/level_main.hpp"
+#include "content/course/level_course.hpp"
+#include "content/main_level/level_main.hpp"
 #include "level_fixture.hpp"
 
 namespace {

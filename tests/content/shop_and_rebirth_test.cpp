@@ -3,7 +3,7 @@
 // with the stage's two memes and balance pays its reward and opens two shop places.
 #include <gtest/gtest.h>
 
-#include "content/level_main.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/physics/collider.hpp"

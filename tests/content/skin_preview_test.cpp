@@ -1,11 +1,11 @@
 // The skin buttons picture the figure the player shows: after a swap in the pause menu the
 // first tile wears the new figure's own colours, and every tile its hair style.
-#include "content/skin_preview.hpp"
+#include "content/main_level/skin_preview.hpp"
 
 #include <gtest/gtest.h>
 
-#include "content/level_main.hpp"
-#include "content/player_character.hpp"
+#include "content/kit/player_character.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"

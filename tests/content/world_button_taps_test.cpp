@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "content/hud.hpp"
-#include "content/level_main.hpp"
+#include "content/kit/hud.hpp"
+#include "content/main_level/level_main.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/camera/camera.hpp"

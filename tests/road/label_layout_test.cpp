@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/meme_catalogue.hpp"
-#include "content/meme_template.hpp"
+#include "content/catalogue/meme_catalogue.hpp"
+#include "content/catalogue/meme_template.hpp"
 #include "engine/physics/collider.hpp"
 #include "support/road_labels.hpp"
 #include "support/temp_world.hpp"

@@ -1,0 +1,17 @@
+#include "content/catalogue/data_tables.hpp"
+
+#include "content/catalogue/house_spots.hpp"
+#include "content/catalogue/meme_catalogue.hpp"
+#include "content/catalogue/road_memes.hpp"
+#include "content/catalogue/shop_items.hpp"
+
+namespace content {
+
+void LoadDataTables() {
+    GameMemes();
+    RoadMemes();
+    ShopItems();
+    HouseSpots();
+}
+
+}  // namespace content

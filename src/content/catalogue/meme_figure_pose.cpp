@@ -1,0 +1,45 @@
+#include "content/catalogue/meme_figure_pose.hpp"
+
+#include <cmath>
+
+#include "engine/core/quat.hpp"
+#include "engine/render/contact_shadow.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "road/moving_object.hpp"
+
+namespace content {
+
+void MemeFigurePose::Start() {
+    unit_ = gameObject().GetComponent<game::MovingObject>();
+}
+
+void MemeFigurePose::LateUpdate() {
+    engine::Transform* f = frame.get();
+    game::MovingObject* unit = unit_.get();
+    if (!f || !unit) return;
+    bool seated = unit->hasReachedTarget && !unit->isPingSteal &&
+                  gameObject().tag == game::MovingObject::kTagSeated;
+    float lift = 0;
+    if (seated) {
+        lift = -sitDrop;
+    } else if (!unit->hasReachedTarget) {
+        // Two bounces per leg swing, in step with the hips.
+        phase_ += world().time().deltaTime * 2.0f;
+        phase_ -= std::floor(phase_);
+        lift = 0.06f * std::fabs(std::sin(6.2831853f * phase_));
+    }
+    if (engine::ContactShadow* c = contact.get()) {
+        if (contactStrength_ < 0) contactStrength_ = c->strength;
+        c->strength = unit->isPingSteal ? 0 : contactStrength_;
+    }
+    // Unchanged poses are left alone, so a still meme marks nothing as moved.
+    engine::Vec3 at{0, lift, 0};
+    if (!(f->localPosition() == at)) f->SetLocalPosition(at);
+    engine::Quat thigh = engine::Quat::Euler(seated ? -80.0f : 0.0f, 0, 0);
+    for (auto& t : thighs)
+        if (engine::Transform* tr = t.get(); tr && tr->localRotation() != thigh)
+            tr->SetLocalRotation(thigh);
+}
+
+}  // namespace content
