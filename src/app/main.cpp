@@ -4,7 +4,7 @@
 #include "app/command_line.hpp"
 #include "app/game_run.hpp"
 #include "content/catalogue/data_reader.hpp"
-#include "content/catalogue/data_tables.hpp"
+#include "content/data_tables.hpp"
 #include "engine/platform/browser_storage.hpp"
 
 int main(int argc, char** argv) {

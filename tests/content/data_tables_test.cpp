@@ -7,12 +7,12 @@
 #include <string>
 
 #include "content/catalogue/data_reader.hpp"
-#include "content/catalogue/data_tables.hpp"
-#include "content/catalogue/house_spots.hpp"
 #include "content/catalogue/meme_catalogue.hpp"
 #include "content/catalogue/meme_table.hpp"
 #include "content/catalogue/road_memes.hpp"
 #include "content/catalogue/shop_items.hpp"
+#include "content/data_tables.hpp"
+#include "content/main_level/house_spots.hpp"
 #include "economy/target_point_manager.hpp"
 
 namespace {

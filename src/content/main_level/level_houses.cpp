@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "content/catalogue/house_spots.hpp"
 #include "content/catalogue/meme_catalogue.hpp"
 #include "content/kit/shapes.hpp"
+#include "content/main_level/house_spots.hpp"
 #include "content/main_level/level_main_parts.hpp"
 #include "content/main_level/level_start.hpp"
 #include "engine/core/quat.hpp"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "content/catalogue/house_spots.hpp"
 #include "content/kit/character_animators.hpp"
 #include "content/kit/character_pose.hpp"
 #include "content/kit/figure.hpp"
@@ -11,6 +10,7 @@
 #include "content/kit/sounds.hpp"
 #include "content/kit/ui_kit.hpp"
 #include "content/main_level/door_pad.hpp"
+#include "content/main_level/house_spots.hpp"
 #include "content/main_level/level_main_parts.hpp"
 #include "content/main_level/level_start.hpp"
 #include "content/main_level/raid_report.hpp"

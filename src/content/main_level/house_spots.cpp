@@ -1,4 +1,4 @@
-#include "content/catalogue/house_spots.hpp"
+#include "content/main_level/house_spots.hpp"
 
 #include <set>
 
