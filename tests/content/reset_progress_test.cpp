@@ -9,18 +9,14 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "level_fixture.hpp"
+#include "player_base.hpp"
 #include "persistence/json_save_system.hpp"
 
 namespace {
 
 using game::JsonSaveSystem;
 
-game::TargetPointManager& PlayerBase(level::Game& g) {
-    for (auto* base : g.world.FindObjectsOfType<game::TargetPointManager>())
-        if (base->isPlayerHouse()) return *base;
-    ADD_FAILURE() << "no player base";
-    return *g.world.FindObjectsOfType<game::TargetPointManager>().at(0);
-}
+using level::PlayerBase;
 
 TEST(ResetProgress, OnlyAYesResetsTheWholeGameOnDiskAndOnScreen) {
     level::Game g(content::kMainScene);

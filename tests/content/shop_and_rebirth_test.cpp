@@ -11,38 +11,18 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "level_fixture.hpp"
+#include "player_base.hpp"
 #include "player/third_person_controller.hpp"
 #include "road/moving_object.hpp"
 
 namespace {
 
-game::TargetPointManager& PlayerBase(level::Game& g) {
-    for (auto* base : g.world.FindObjectsOfType<game::TargetPointManager>())
-        if (base->isPlayerHouse()) return *base;
-    ADD_FAILURE() << "no player's house";
-    return *g.world.FindObjectOfType<game::TargetPointManager>();
-}
+using level::PlayerBase;
+using level::Seat;
 
 void Tap(level::Game& g, engine::GameObject& control) {
     control.GetComponent<engine::Button>()->Click();
     g.Frames(1);
-}
-
-// Seats a clone of template `name` on the player's next free slot, as a restored meme is.
-void Seat(level::Game& g, const std::string& name) {
-    game::TargetPointManager& base = PlayerBase(g);
-    for (const engine::Template& t : base.memeTemplates) {
-        if (t.name() != name) continue;
-        engine::Transform* slot = base.GetFreePoint(nullptr);
-        ASSERT_NE(slot, nullptr);
-        auto& meme = *g.world.Instantiate(t, slot->position(), slot->rotation())
-                          .GetComponent<game::MovingObject>();
-        meme.pointHouse = slot;
-        meme.ResetMeme(&base.transform(), 1);
-        base.OccupyPoint(slot, &meme.gameObject());
-        return;
-    }
-    ADD_FAILURE() << "no template " << name;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "content/level_fixture.hpp"
 #include "content/main_level/level_main.hpp"
+#include "content/player_base.hpp"
 #include "economy/manager_ui.hpp"
 #include "economy/target_point_manager.hpp"
 #include "rivals/button_house.hpp"
@@ -14,28 +15,8 @@
 
 namespace {
 
-game::TargetPointManager& PlayerBase(level::Game& g) {
-    for (auto* base : g.world.FindObjectsOfType<game::TargetPointManager>())
-        if (base->isPlayerHouse()) return *base;
-    ADD_FAILURE() << "no player's house";
-    return *g.world.FindObjectOfType<game::TargetPointManager>();
-}
-
-void Seat(level::Game& g, const std::string& name) {
-    game::TargetPointManager& base = PlayerBase(g);
-    for (const engine::Template& t : base.memeTemplates) {
-        if (t.name() != name) continue;
-        engine::Transform* slot = base.GetFreePoint(nullptr);
-        ASSERT_NE(slot, nullptr);
-        auto& meme = *g.world.Instantiate(t, slot->position(), slot->rotation())
-                          .GetComponent<game::MovingObject>();
-        meme.pointHouse = slot;
-        meme.ResetMeme(&base.transform(), 1);
-        base.OccupyPoint(slot, &meme.gameObject());
-        return;
-    }
-    ADD_FAILURE() << "no template " << name;
-}
+using level::PlayerBase;
+using level::Seat;
 
 }  // namespace
 

@@ -1,0 +1,37 @@
+// The player's base in a running main level, and seating a meme on it as a restored one is.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/target_point_manager.hpp"
+#include "level_fixture.hpp"
+#include "road/moving_object.hpp"
+
+namespace level {
+
+inline game::TargetPointManager& PlayerBase(Game& g) {
+    for (auto* base : g.world.FindObjectsOfType<game::TargetPointManager>())
+        if (base->isPlayerHouse()) return *base;
+    ADD_FAILURE() << "no player's house";
+    return *g.world.FindObjectsOfType<game::TargetPointManager>().at(0);
+}
+
+// Seats a clone of template `name` on the player's next free slot.
+inline void Seat(Game& g, const std::string& name) {
+    game::TargetPointManager& base = PlayerBase(g);
+    for (const engine::Template& t : base.memeTemplates) {
+        if (t.name() != name) continue;
+        engine::Transform* slot = base.GetFreePoint(nullptr);
+        ASSERT_NE(slot, nullptr);
+        auto& meme = *g.world.Instantiate(t, slot->position(), slot->rotation())
+                          .GetComponent<game::MovingObject>();
+        meme.pointHouse = slot;
+        meme.ResetMeme(&base.transform(), 1);
+        base.OccupyPoint(slot, &meme.gameObject());
+        return;
+    }
+    ADD_FAILURE() << "no template " << name;
+}
+
+}  // namespace level
