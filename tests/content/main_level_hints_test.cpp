@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
 #include "level_fixture.hpp"
+#include "player_base.hpp"
 #include "player/third_person_controller.hpp"
 #include "road/moving_object.hpp"
 
@@ -31,18 +32,9 @@ TEST(MainLevelHints, FollowTheFirstStepsAndComeBackWithTheSwitch) {
 
     // A meme bought through its button: the buying hint goes by itself, the walk home follows.
     auto& player = g.Only<game::ThirdPersonController>();
-    game::TargetPointManager* home = nullptr;
-    for (auto* base : g.world.FindObjectsOfType<game::TargetPointManager>())
-        if (base->isPlayerHouse()) home = base;
-    ASSERT_NE(home, nullptr);
-    const engine::Template* tung = nullptr;
-    for (const engine::Template& t : home->memeTemplates)
-        if (t.name() == "Tung") tung = &t;
+    MovingObject* tung = level::StillRoadMeme(g, "Tung");
     ASSERT_NE(tung, nullptr);
-    MovingObject& meme = *g.world.Instantiate(*tung, {0, 0, 30}, engine::Quat::Identity())
-                              .GetComponent<MovingObject>();
-    meme.moveSpeed = 0;
-    player.transform().SetPosition({-1.5f, 0, 30});
+    MovingObject& meme = *tung;
     g.Frames(5);
     ASSERT_TRUE(player.objButtonBuyMeme->activeSelf());
     auto* camera = engine::Camera::Main(g.world);

@@ -15,6 +15,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "level_fixture.hpp"
+#include "player_base.hpp"
 #include "monetisation/timer_and_pause.hpp"
 #include "player/character_inputs.hpp"
 #include "player/third_person_controller.hpp"
@@ -122,14 +123,9 @@ TEST(MainLevel, ABoughtMemeWalksHomeSitsDownAndItsIncomeReachesTheWallet) {
     TargetPointManager& home = Base(g, 1);
     auto& wallet = g.Only<game::ManagerUI>();
     // The cheapest meme, put on the road just ahead of the character standing by it.
-    const engine::Template* tung = nullptr;
-    for (const engine::Template& t : home.memeTemplates)
-        if (t.name() == "Tung") tung = &t;
+    MovingObject* tung = level::StillRoadMeme(g, "Tung");
     ASSERT_NE(tung, nullptr);
-    MovingObject& meme = *g.world.Instantiate(*tung, {0, 0, 30}, engine::Quat::Identity())
-                              .GetComponent<MovingObject>();
-    meme.moveSpeed = 0;
-    player.transform().SetPosition({-1.5f, 0, 30});
+    MovingObject& meme = *tung;
     g.Frames(5);
     ASSERT_EQ(player.objMeme.get(), &meme);
     ASSERT_TRUE(player.objButtonBuyMeme->activeSelf());

@@ -1,10 +1,12 @@
-// The player's base in a running main level, and seating a meme on it as a restored one is.
+// The player's base in a running main level, seating a meme on it as a restored one is, and a
+// meme standing on the road beside the character.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "economy/target_point_manager.hpp"
+#include "player/third_person_controller.hpp"
 #include "level_fixture.hpp"
 #include "road/moving_object.hpp"
 
@@ -32,6 +34,20 @@ inline void Seat(Game& g, const std::string& name) {
         return;
     }
     ADD_FAILURE() << "no template " << name;
+}
+
+// A clone of the player's template `name`, standing still on the road with the character beside
+// it, where its Buy button shows; null when there is no such template.
+inline game::MovingObject* StillRoadMeme(Game& g, const std::string& name) {
+    for (const engine::Template& t : PlayerBase(g).memeTemplates) {
+        if (t.name() != name) continue;
+        auto* meme = g.world.Instantiate(t, {0, 0, 30}, engine::Quat::Identity())
+                         .GetComponent<game::MovingObject>();
+        meme->moveSpeed = 0;
+        g.Only<game::ThirdPersonController>().transform().SetPosition({-1.5f, 0, 30});
+        return meme;
+    }
+    return nullptr;
 }
 
 }  // namespace level
