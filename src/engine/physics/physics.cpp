@@ -164,12 +164,9 @@ void Physics::Impl::RefreshBehaviours(Slot& sl, GameObject& go) {
     sl.componentCount = components.size();
     sl.lastComponent = last;
     sl.behaviours.clear();
-    sl.hearsStay = false;
     for (auto& c : components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            sl.behaviours.push_back(b);
-            sl.hearsStay |= b->hearsTriggerStay();
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
+    sl.AskHearsStay();
 }
 
 bool Physics::Impl::HearsStay(uint32_t s) {
@@ -200,10 +197,7 @@ void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase)
                 if (!b->hearsTriggerStay()) {
                     // That one was the default: the list is asked again whether anyone listens.
                     Slot& now = slots[s];
-                    if (now.collider == &self) {
-                        now.hearsStay = false;
-                        for (Behaviour* o : now.behaviours) now.hearsStay |= o->hearsTriggerStay();
-                    }
+                    if (now.collider == &self) now.AskHearsStay();
                 }
                 break;
             case TriggerPhase::Exit:

@@ -35,6 +35,10 @@ struct Physics::Impl {
         std::vector<Behaviour*> behaviours;
         // Some behaviour there may still want Stay events.
         bool hearsStay = true;
+        void AskHearsStay() {
+            hearsStay = false;
+            for (Behaviour* b : behaviours) hearsStay |= b->hearsTriggerStay();
+        }
     };
 
     explicit Impl(World& w) : world(w) {}
