@@ -25,6 +25,16 @@ bool Live(const Component& c) {
     return b && !b->destroyed() && b->isActiveAndEnabled();
 }
 
+bool IsPointerHandler(const Component& c) {
+    return dynamic_cast<const PointerDownHandler*>(&c) || dynamic_cast<const PointerUpHandler*>(&c) ||
+           dynamic_cast<const DragHandler*>(&c) || dynamic_cast<const PointerClickHandler*>(&c);
+}
+
+GameObject* Parent(GameObject* go) {
+    Transform* parent = go->transform().parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 // A UI element stops a tap when it shows a raycast-target graphic or handles pointer events.
 bool IsHitTarget(const GameObject& go) {
     for (const auto& c : go.components()) {
@@ -33,11 +43,7 @@ bool IsHitTarget(const GameObject& go) {
             if (g->raycastTarget) return true;
             continue;
         }
-        if (dynamic_cast<const PointerDownHandler*>(c.get()) ||
-            dynamic_cast<const PointerUpHandler*>(c.get()) ||
-            dynamic_cast<const DragHandler*>(c.get()) ||
-            dynamic_cast<const PointerClickHandler*>(c.get()))
-            return true;
+        if (IsPointerHandler(*c)) return true;
     }
     return false;
 }
@@ -52,7 +58,7 @@ bool HasHandler(const GameObject& go) {
 // The hit object or its nearest ancestor with a live handler of this kind.
 template <class H>
 GameObject* FindHandler(GameObject* start) {
-    for (GameObject* go = start; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
+    for (GameObject* go = start; go; go = Parent(go)) {
         if (!go->activeInHierarchy()) return nullptr;
         if (HasHandler<H>(*go)) return go;
     }
@@ -75,10 +81,10 @@ void Execute(GameObject* go, F&& call) {
 // Passive when the nearest object up the chain that handles pointer events is marked so; a
 // plain blocking image (a panel's background) is not.
 bool IsPassive(GameObject* start) {
-    for (GameObject* go = start; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
-        if (HasHandler<PointerDownHandler>(*go) || HasHandler<DragHandler>(*go) ||
-            HasHandler<PointerUpHandler>(*go) || HasHandler<PointerClickHandler>(*go))
-            return HasHandler<PassiveScreenElement>(*go);
+    for (GameObject* go = start; go; go = Parent(go)) {
+        bool handles = std::ranges::any_of(
+            go->components(), [](const auto& c) { return Live(*c) && IsPointerHandler(*c); });
+        if (handles) return HasHandler<PassiveScreenElement>(*go);
     }
     return false;
 }
