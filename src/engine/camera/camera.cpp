@@ -93,20 +93,19 @@ struct MainCameraCache {
     uint64_t epoch = 0;
 };
 
+Camera* Search(World& world) {
+    for (GameObject* o : world.FindGameObjectsWithTag("MainCamera"))
+        for (Camera* c : o->GetComponents<Camera>())
+            if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
 }  // namespace
 
 Camera* Camera::Main(World& world) {
     auto& cache = world.Service<MainCameraCache>();
     if (cache.epoch == world.lookupEpoch()) return cache.camera.get();
-    Camera* found = nullptr;
-    for (GameObject* o : world.FindGameObjectsWithTag("MainCamera")) {
-        for (Camera* c : o->GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) {
-                found = c;
-                break;
-            }
-        if (found) break;
-    }
+    Camera* found = Search(world);
     cache.camera = found;
     cache.epoch = world.lookupEpoch();
     return found;
