@@ -211,13 +211,15 @@ void Autoplayer::Decide() {
     std::vector<MovingObject*> road;
     std::vector<autoplay::Meme> offers;
     double dearest = goal.MemesHeld() ? goal.cash : 0;
-    for (MovingObject* m : world().FindObjectsOfType<MovingObject>()) {
-        if (!m->CompareTag(MovingObject::kTagRoad) || refused_.count(m->handle())) continue;
-        float z = m->transform().position().z;
-        if (z < post.z - lookAhead || z > post.z + kBehind) continue;
-        road.push_back(m);
-        offers.push_back(Facts(*m));
-        dearest = std::max(dearest, static_cast<double>(m->numBuy));
+    for (engine::GameObject* go : world().FindGameObjectsWithTag(MovingObject::kTagRoad)) {
+        for (MovingObject* m : go->GetComponents<MovingObject>()) {
+            if (refused_.count(m->handle())) continue;
+            float z = m->transform().position().z;
+            if (z < post.z - lookAhead || z > post.z + kBehind) continue;
+            road.push_back(m);
+            offers.push_back(Facts(*m));
+            dearest = std::max(dearest, static_cast<double>(m->numBuy));
+        }
     }
 
     bool videoSlot = base.freeSlots == 0 && home->activeCount() < home->maxPoints &&

@@ -12,11 +12,13 @@ using game::MovingObject;
 
 void RoadRunBuyer::Update() {
     engine::Vec3 here = transform().position();
-    for (MovingObject* meme : world().FindObjectsOfType<MovingObject>()) {
-        if (!meme->CompareTag(MovingObject::kTagRoad)) continue;
-        if (engine::Vec3::Distance(meme->transform().position(), here) > reach) continue;
-        if (!seen_.insert(meme->handle()).second) continue;
-        Consider(*meme);
+    // Through the tag index: a scene walk every frame would cost more than the buying.
+    for (engine::GameObject* go : world().FindGameObjectsWithTag(MovingObject::kTagRoad)) {
+        for (MovingObject* meme : go->GetComponents<MovingObject>()) {
+            if (engine::Vec3::Distance(meme->transform().position(), here) > reach) continue;
+            if (!seen_.insert(meme->handle()).second) continue;
+            Consider(*meme);
+        }
     }
     collectTimer_ += world().time().deltaTime;
     if (collectTimer_ >= collectInterval) {
