@@ -105,10 +105,7 @@ void TargetPointManager::LoadMemeObjects() {
                        std::to_string(wrapper->objects.size() + dropped.size()) + " saved memes restored");
     if (dropped.empty()) return;
     // What the restore left out stays in a copy of the file as it was.
-    engine::FileResult kept = engine::KeepCopy(path, read.value);
-    const std::string where = kept.ok ? "kept in " + kept.value : kept.message;
-    for (const std::string& why : dropped)
-        world().log().Error("Meme file " + path + ": " + why + "; dropped (" + where + ")");
+    KeepDroppedParts(world().log(), "Meme file", path, read.value, dropped);
     SaveMemeObjects();
 }
 

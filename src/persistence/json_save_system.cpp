@@ -151,12 +151,7 @@ void JsonSaveSystem::Load(State& state) {
     if (read.ok) wrapper = SerializationWrapper::FromJson(read.value, problem, &dropped);
     else problem = read.message;
     if (wrapper) {
-        if (!dropped.empty()) {
-            engine::FileResult kept = engine::KeepCopy(state.savePath, read.value);
-            const std::string where = kept.ok ? "kept in " + kept.value : kept.message;
-            for (const std::string& why : dropped)
-                state.world.log().Error("Save file " + state.savePath + ": " + why + "; dropped (" + where + ")");
-        }
+        KeepDroppedParts(state.world.log(), "Save file", state.savePath, read.value, dropped);
         state.saveData = wrapper->ToDictionary(state.world.log());
         return;
     }
@@ -164,6 +159,14 @@ void JsonSaveSystem::Load(State& state) {
     engine::FileResult kept = engine::KeepAside(state.savePath);
     state.world.log().Error("Save file " + state.savePath + " is damaged (" + problem + "); " +
                             (kept.ok ? "kept as " + kept.value : kept.message) + ", starting with an empty store");
+}
+
+void KeepDroppedParts(engine::Log& log, const std::string& label, const std::string& path, const std::string& text,
+                      const std::vector<std::string>& dropped) {
+    if (dropped.empty()) return;
+    engine::FileResult kept = engine::KeepCopy(path, text);
+    const std::string where = kept.ok ? "kept in " + kept.value : kept.message;
+    for (const std::string& why : dropped) log.Error(label + " " + path + ": " + why + "; dropped (" + where + ")");
 }
 
 }  // namespace game

@@ -100,4 +100,9 @@ private:
     static void Load(State& state);
 };
 
+// A file read with some parts left out: its text as it was goes to a copy beside it, and each
+// dropped part is logged (after `label` and the path) with where that copy is.
+void KeepDroppedParts(engine::Log& log, const std::string& label, const std::string& path, const std::string& text,
+                      const std::vector<std::string>& dropped);
+
 }  // namespace game
