@@ -2,6 +2,7 @@
 // into one, and a failure is reported once.
 #include "engine/platform/file_writer.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/scene/world.hpp"
@@ -62,13 +63,9 @@ void FileWriter::SetDeferred(bool deferred, bool worker) {
 void FileWriter::MarkDeleted(const std::string& path) { MarkDirty(path, nullptr); }
 
 void FileWriter::MarkDirty(const std::string& path, Producer produce) {
-    for (Dirty& d : dirty_)
-        if (d.path == path) {
-            d.produce = std::move(produce);
-            if (!deferred_ && batchDepth_ == 0) Collect();
-            return;
-        }
-    dirty_.push_back({path, std::move(produce)});
+    auto same = std::find_if(dirty_.begin(), dirty_.end(), [&](const Dirty& d) { return d.path == path; });
+    if (same != dirty_.end()) same->produce = std::move(produce);
+    else dirty_.push_back({path, std::move(produce)});
     if (!deferred_ && batchDepth_ == 0) Collect();
 }
 
