@@ -87,15 +87,11 @@ struct ScreenCanvas {
         return {q.x, q.y};
     }
     Box Of(engine::Rect r) const {
-        Box box{};
-        const engine::Vec2 corners[] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
-        for (int i = 0; i < 4; ++i) {
-            engine::Vec2 s = At(corners[i]);
-            Box p{s.x, s.y, s.x, s.y};
-            if (i == 0)
-                box = p;
-            else
-                box.Add(p);
+        engine::Vec2 s = At(r.min());
+        Box box{s.x, s.y, s.x, s.y};
+        for (engine::Vec2 c : {engine::Vec2{r.x + r.width, r.y}, r.max(), engine::Vec2{r.x, r.y + r.height}}) {
+            s = At(c);
+            box.Add({s.x, s.y, s.x, s.y});
         }
         return box;
     }
@@ -143,7 +139,6 @@ void LabelLayout::Layout() {
         if (!info->shape.measured) Measure(*canvasTransform, info->shape);
         const LabelShape& shape = info->shape;
         Label l{&canvasTransform->gameObject(), {}, 0, {}, {}, false};
-        std::optional<Box> full;
         std::optional<ScreenCanvas> screen = ScreenCanvas::Of(*cam, *canvasTransform, shape);
         bool intact = true;
         for (const LabelShape::Row& row : shape.rows) {
@@ -156,14 +151,13 @@ void LabelLayout::Layout() {
             if (!screen) continue;
             Box b = screen->Of(TextArea(row));
             if (l.rows.size() == 1) l.name = b;
-            if (full)
-                full->Add(b);
+            if (l.full)
+                l.full->Add(b);
             else
-                full = b;
+                l.full = b;
         }
         // A row went: measure again next pass.
         if (!intact) info->shape.measured = false;
-        l.full = full;
         engine::Vec3 centre = canvasTransform->position();
         l.distance = engine::Vec3::Distance(eye, centre);
         l.behindWall = physics.Linecast(eye, centre, wallMask);
