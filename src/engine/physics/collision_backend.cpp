@@ -280,11 +280,7 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
     }
     if (h.tree == TreeKind::None) return;
     if (!h.leaf) {
-        h.fat = b;
-        h.fat.Expand(kFatMargin);
-        h.leaf = bullet_->trees[int(h.tree)].insert(Volume(h.fat),
-                                                    reinterpret_cast<void*>(uintptr_t(slot)));
-        SetFlags(slot, h.tree);
+        InsertLeaf(slot);
     } else if (!Inside(h.fat, b)) {
         h.fat = b;
         h.fat.Expand(kFatMargin);
@@ -321,13 +317,16 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
     }
     h.tree = tree;
     h.movedAt = ++clock_;
-    if (tree != TreeKind::None && h.hasShape) {
-        h.fat = bounds_[slot];
-        h.fat.Expand(kFatMargin);
-        h.leaf = bullet_->trees[int(tree)].insert(Volume(h.fat),
-                                                  reinterpret_cast<void*>(uintptr_t(slot)));
-        SetFlags(slot, tree);
-    }
+    if (tree != TreeKind::None && h.hasShape) InsertLeaf(slot);
+}
+
+void CollisionBackend::InsertLeaf(uint32_t slot) {
+    Hot& h = hot_[slot];
+    h.fat = bounds_[slot];
+    h.fat.Expand(kFatMargin);
+    h.leaf = bullet_->trees[int(h.tree)].insert(Volume(h.fat),
+                                                reinterpret_cast<void*>(uintptr_t(slot)));
+    SetFlags(slot, h.tree);
 }
 
 void CollisionBackend::Release(uint32_t slot) {

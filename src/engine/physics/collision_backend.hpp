@@ -103,6 +103,8 @@ class CollisionBackend {
 
     Entry& entry(uint32_t slot);
     void SetFlags(uint32_t slot, TreeKind tree);
+    // Into its tree, with a fattened box so that small moves need no update.
+    void InsertLeaf(uint32_t slot);
     // Bullet's object for the slot, its pose brought up to date.
     btCollisionObject& Object(uint32_t slot);
     bool TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t b);
