@@ -107,10 +107,12 @@ void AddRoad(MainLevel& level) {
     first.road = &spawnerObject.transform();
     first.playerHouse = &level.playerHouse.root->transform();
     const auto& kinds = GameMemes();
+    const MemeKind* cheapest = nullptr;
     for (size_t i = 0; i < kinds.size() && i < level.memeTemplates.size(); ++i) {
         if (kinds[i].tier != MemeTier::Common) continue;
-        if (!first.meme || kinds[i].price < FindGameMeme(first.meme.name())->price)
-            first.meme = level.memeTemplates[i];
+        if (cheapest && kinds[i].price >= cheapest->price) continue;
+        cheapest = &kinds[i];
+        first.meme = level.memeTemplates[i];
     }
 
     GameObject& zone = Pivot(world, "RemovalZone", &road.transform(), {0, 1, L::kRoadEndZ + 1.5f});
