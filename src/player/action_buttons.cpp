@@ -29,7 +29,6 @@ void ActionButton::Update() {
     ThirdPersonController* player = Player.get();
     if (!box || !cam || !player) return;
     Seen s;
-    bool first = true;
     for (int i = 0; i < 8; ++i) {
         Vec3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
         Vec3 local = box->center + Vec3{corner.x * box->size.x, corner.y * box->size.y, corner.z * box->size.z};
@@ -37,9 +36,8 @@ void ActionButton::Update() {
         // Behind the camera: no honest outline to keep.
         if (p.z <= cam->nearClipPlane) return;
         Vec2 q{p.x, p.y};
-        s.min = first ? q : Vec2{std::min(s.min.x, q.x), std::min(s.min.y, q.y)};
-        s.max = first ? q : Vec2{std::max(s.max.x, q.x), std::max(s.max.y, q.y)};
-        first = false;
+        s.min = i == 0 ? q : Vec2{std::min(s.min.x, q.x), std::min(s.min.y, q.y)};
+        s.max = i == 0 ? q : Vec2{std::max(s.max.x, q.x), std::max(s.max.y, q.y)};
     }
     s.realTime = now;
     s.meme = player->objMeme;
