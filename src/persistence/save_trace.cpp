@@ -46,11 +46,6 @@ Texts ReadAll(const std::string& folder) {
     return texts;
 }
 
-std::string NameIn(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 uint64_t SaveDigest(const std::string& folder) { return Digest(ReadAll(folder)); }
@@ -63,7 +58,7 @@ void TraceSaves(engine::World& world) {
     std::fflush(stdout);
     engine::FileWriter* w = &writer;
     writer.onCollected = [texts, w](const std::vector<engine::FileChange>& batch) {
-        for (const engine::FileChange& c : batch) (*texts)[NameIn(c.path)] = c.text;
+        for (const engine::FileChange& c : batch) (*texts)[engine::FileNameOf(c.path)] = c.text;
         std::printf("save: queued %ld %016" PRIx64 "\n", w->collected(), Digest(*texts));
         std::fflush(stdout);
     };

@@ -8,11 +8,6 @@
 namespace engine {
 namespace {
 
-std::string NameIn(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 FileResult Apply(const std::string& path, const std::optional<std::string>& text) {
     return text ? WriteFileAtomic(path, *text) : DeleteFile(path);
 }
@@ -27,7 +22,7 @@ FileResult CommitFiles(const std::string& folder, const std::vector<FileChange>&
     Json files = Json::array();
     for (const FileChange& c : changes) {
         Json entry;
-        entry["name"] = NameIn(c.path);
+        entry["name"] = FileNameOf(c.path);
         if (c.text) entry["text"] = *c.text;
         else entry["delete"] = true;
         files.push_back(std::move(entry));
@@ -82,7 +77,7 @@ FileResult RecoverFileBatch(const std::string& folder) {
     std::string names;
     for (const FileChange& c : changes) {
         if (FileResult done = Apply(c.path, c.text); !done.ok) return done;
-        names += (names.empty() ? "" : ", ") + NameIn(c.path);
+        names += (names.empty() ? "" : ", ") + FileNameOf(c.path);
     }
     if (FileResult removed = DeleteFile(journal); !removed.ok) return removed;
     return {true, {}, names};

@@ -78,6 +78,11 @@ FileResult WriteTemp(const std::string& path, const std::string& text, std::stri
 
 }  // namespace
 
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool FileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+// The last part of `path`: the file's name within its folder.
+std::string FileNameOf(const std::string& path);
 // True for a regular file (or a link to one).
 bool FileExists(const std::string& path);
 // True for anything at the path, a folder included: a folder in place of a save is a problem
