@@ -170,11 +170,10 @@ bool FirstRunHints::Place(const Hint& hint) {
             float x = c.x < screen.x / 2 ? target->x + target->width + kMargin + size.x / 2
                                          : target->x - kMargin - size.x / 2;
             centre = {x, c.y};
-        } else if (c.y >= screen.y * 0.5f && screen.y > screen.x) {
-            // A tall screen's upper half is the HUD's: the text stays below the character and
-            // the frame alone marks the target.
-        } else {
-            // Above a target in the lower half, below one in the upper half.
+        } else if (c.y < screen.y * 0.5f || screen.y <= screen.x) {
+            // Above a target in the lower half, below one in the upper half. A tall screen's
+            // upper half is the HUD's: there the text stays below the character and the frame
+            // alone marks the target.
             float y = c.y < screen.y * 0.5f ? target->y + target->height + kMargin + size.y / 2
                                             : target->y - kMargin - size.y / 2;
             centre = {c.x, y};
