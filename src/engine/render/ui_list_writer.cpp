@@ -65,6 +65,13 @@ std::string UiListWriter::Describe() const {
         b << min.x << "\t" << h - max.y << "\t" << max.x << "\t" << h - min.y;
         return b.str();
     };
+    // A text placed in the world, listed where it shows if it is in front and on screen.
+    auto label = [&](const Camera& c, Vec3 at, const GameObject& go, const std::string& text) {
+        Vec3 s = c.WorldToScreenPoint(at);
+        if (s.z <= c.nearClipPlane || s.x < 0 || s.y < 0 || s.x > screen.width || s.y > screen.height)
+            return;
+        out << "label\t" << s.x << "\t" << h - s.y << "\t" << PathOf(go) << "\t" << OneLine(text) << "\n";
+    };
     // A full-screen ad takes every tap until its close control is pressed.
     if (const AdsSdk* ads = world_.FindService<AdsSdk>(); ads && (ads->interstitialShowing() || ads->rewardedVideoShowing())) {
         Vec2 min, max;
@@ -85,11 +92,7 @@ std::string UiListWriter::Describe() const {
                 if (inWorld) {
                     Camera* c = canvas->eventCamera() ? canvas->eventCamera() : cam;
                     if (!text || text->text.empty() || !c) continue;
-                    Vec3 s = c->WorldToScreenPoint(canvas->CanvasToWorld(rt->canvasRect().center()));
-                    if (s.z <= c->nearClipPlane || s.x < 0 || s.y < 0 || s.x > screen.width || s.y > screen.height)
-                        continue;
-                    out << "label\t" << s.x << "\t" << h - s.y << "\t" << PathOf(go) << "\t"
-                        << OneLine(text->text) << "\n";
+                    label(*c, canvas->CanvasToWorld(rt->canvasRect().center()), go, text->text);
                     continue;
                 }
                 Rect r = rt->screenRect();
@@ -106,14 +109,8 @@ std::string UiListWriter::Describe() const {
         }
     }
     if (cam) {
-        for (const TextMesh* label : world_.FindObjectsOfType<TextMesh>()) {
-            if (!label->visible()) continue;
-            Vec3 s = cam->WorldToScreenPoint(label->transform().position());
-            if (s.z <= cam->nearClipPlane || s.x < 0 || s.y < 0 || s.x > screen.width || s.y > screen.height)
-                continue;
-            out << "label\t" << s.x << "\t" << h - s.y << "\t" << PathOf(label->gameObject()) << "\t"
-                << OneLine(label->text) << "\n";
-        }
+        for (const TextMesh* mesh : world_.FindObjectsOfType<TextMesh>())
+            if (mesh->visible()) label(*cam, mesh->transform().position(), mesh->gameObject(), mesh->text);
         // World objects that take a click: their collider's outline as drawn.
         for (const BoxCollider* col : world_.FindObjectsOfType<BoxCollider>()) {
             const GameObject& go = col->gameObject();
