@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/frustum.hpp"
+#include "engine/render/slot_list.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 
@@ -16,20 +17,8 @@ void ContactShadow::OnActiveChanged(bool active) {
         list.Remove(*this);
 }
 
-void ContactShadows::Add(ContactShadow& s) {
-    if (s.registrySlot >= 0) return;
-    s.registrySlot = static_cast<int>(all_.size());
-    all_.push_back(&s);
-}
-
-void ContactShadows::Remove(ContactShadow& s) {
-    int slot = s.registrySlot;
-    if (slot < 0 || slot >= static_cast<int>(all_.size()) || all_[slot] != &s) return;
-    all_[slot] = all_.back();
-    all_[slot]->registrySlot = slot;
-    all_.pop_back();
-    s.registrySlot = -1;
-}
+void ContactShadows::Add(ContactShadow& s) { AddTo(all_, s); }
+void ContactShadows::Remove(ContactShadow& s) { RemoveFrom(all_, s); }
 
 void AppendContactShadows(const ContactShadows& shadows, const Frustum& frustum,
                           uint32_t cullingMask, std::vector<ColorVertex>& out) {

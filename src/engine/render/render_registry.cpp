@@ -3,31 +3,11 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/slot_list.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
-namespace {
-
-template <class T>
-void AddTo(std::vector<T*>& list, T& r) {
-    if (r.registrySlot >= 0) return;
-    r.registrySlot = static_cast<int>(list.size());
-    list.push_back(&r);
-}
-
-// Swap-remove: the moved entry learns its new slot.
-template <class T>
-void RemoveFrom(std::vector<T*>& list, T& r) {
-    int slot = r.registrySlot;
-    if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != &r) return;
-    list[slot] = list.back();
-    list[slot]->registrySlot = slot;
-    list.pop_back();
-    r.registrySlot = -1;
-}
-
-}  // namespace
 
 void RenderRegistry::Add(MeshRenderer& r) { AddTo(meshes_, r); }
 void RenderRegistry::Remove(MeshRenderer& r) { RemoveFrom(meshes_, r); }
