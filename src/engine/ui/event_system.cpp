@@ -82,8 +82,11 @@ void Execute(GameObject* go, F&& call) {
 // plain blocking image (a panel's background) is not.
 bool IsPassive(GameObject* start) {
     for (GameObject* go = start; go; go = Parent(go)) {
-        bool handles = std::ranges::any_of(
-            go->components(), [](const auto& c) { return Live(*c) && IsPointerHandler(*c); });
+        const auto& parts = go->components();
+        // The iterator form: the browser build's standard library has no ranges algorithms.
+        bool handles = std::any_of(parts.begin(), parts.end(), [](const auto& c) {
+            return Live(*c) && IsPointerHandler(*c);
+        });
         if (handles) return HasHandler<PassiveScreenElement>(*go);
     }
     return false;
