@@ -10,10 +10,7 @@ namespace engine {
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag; }
 
-void Transform::MarkChanged() {
-    changeStamp_ = ++world().changeEpoch_;
-    for (Transform* c : children_) c->MarkChanged();
-}
+void Transform::MarkChanged() { changeStamp_ = ++world().changeEpoch_; }
 
 Transform* Transform::Find(const std::string& childName) const {
     for (Transform* c : children_)

@@ -55,7 +55,13 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return Quat::Inverse(rotation()) * world; }
 
     // Bumped whenever this transform or an ancestor changes; consumers keep the last value seen.
-    uint64_t changeStamp() const { return changeStamp_; }
+    // A change stamps only the transform itself, so moving a figure costs the same however
+    // many parts it has; the reader takes the newest stamp on the way up.
+    uint64_t changeStamp() const {
+        uint64_t s = changeStamp_;
+        for (const Transform* t = parent_; t; t = t->parent_) s = t->changeStamp_ > s ? t->changeStamp_ : s;
+        return s;
+    }
 
 private:
     friend class GameObject;

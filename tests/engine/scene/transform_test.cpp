@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.hpp"
+
+using namespace engine;
+
+namespace {
+
+// root - mid - leaf, and a bystander beside them.
+struct Chain {
+    World world;
+    Transform& root = world.CreateObject("root").transform();
+    Transform& mid = world.CreateObject("mid", &root).transform();
+    Transform& leaf = world.CreateObject("leaf", &mid).transform();
+    Transform& other = world.CreateObject("other").transform();
+};
+
+}  // namespace
+
+TEST(Transform, ChangeStampMovesForTheChangedTransformAndEveryDescendantOnly) {
+    struct Case {
+        const char* what;
+        void (*change)(Chain&);
+        bool root, mid, leaf, other;
+    };
+    const Case cases[] = {
+        {"root moved", [](Chain& c) { c.root.SetPosition({1, 0, 0}); }, true, true, true, false},
+        {"mid turned", [](Chain& c) { c.mid.SetLocalRotation(Quat::Euler(0, 30, 0)); }, false, true, true, false},
+        {"leaf scaled", [](Chain& c) { c.leaf.SetLocalScale({2, 2, 2}); }, false, false, true, false},
+        {"mid re-parented to other", [](Chain& c) { c.mid.SetParent(&c.other); }, false, true, true, false},
+        {"mid detached", [](Chain& c) { c.mid.SetParent(nullptr); }, false, true, true, false},
+        {"other moved", [](Chain& c) { c.other.Translate({0, 1, 0}); }, false, false, false, true},
+        {"set to where it is", [](Chain& c) { c.root.SetPosition(c.root.position()); }, true, true, true, false},
+    };
+    for (const Case& k : cases) {
+        Chain c;
+        c.leaf.SetLocalPosition({0, 0, 1});  // a stamp of its own newer than its ancestors'
+        uint64_t before[] = {c.root.changeStamp(), c.mid.changeStamp(), c.leaf.changeStamp(),
+                             c.other.changeStamp()};
+        k.change(c);
+        EXPECT_EQ(c.root.changeStamp() != before[0], k.root) << k.what;
+        EXPECT_EQ(c.mid.changeStamp() != before[1], k.mid) << k.what;
+        EXPECT_EQ(c.leaf.changeStamp() != before[2], k.leaf) << k.what;
+        EXPECT_EQ(c.other.changeStamp() != before[3], k.other) << k.what;
+    }
+}
+
+TEST(Transform, AnAncestorChangeAfterTheLastReadStillShowsOnEveryLaterChange) {
+    Chain c;
+    // A consumer keeps the value seen; each later change must read as new, however the
+    // changes alternate between the leaf and its ancestors.
+    uint64_t seen = c.leaf.changeStamp();
+    for (int i = 0; i < 6; ++i) {
+        Transform& t = i % 3 == 0 ? c.root : i % 3 == 1 ? c.leaf : c.mid;
+        t.SetLocalPosition({float(i), 0, 0});
+        uint64_t now = c.leaf.changeStamp();
+        EXPECT_NE(now, seen) << i;
+        EXPECT_EQ(c.leaf.changeStamp(), now) << "a read alone changes nothing";
+        seen = now;
+    }
+}
