@@ -224,7 +224,6 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
 }
 
 void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
-    entry(slot);
     Hot& h = hot_[slot];
     ConvexPose& p = h.pose;
     bool same = p.center.x == center.x && p.center.y == center.y && p.center.z == center.z &&
@@ -278,15 +277,42 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
             break;
         }
     }
-    if (h.tree == TreeKind::None) return;
+    if (h.tree != TreeKind::None && (!h.leaf || !Inside(h.fat, b))) Refit(slot);
+}
+
+void CollisionBackend::PlaceRound(uint32_t slot, Vec3 center) {
+    Hot& h = hot_[slot];
+    ConvexPose& p = h.pose;
+    if (p.center.x != center.x || p.center.y != center.y || p.center.z != center.z)
+        h.movedAt = ++clock_;
+    p.center = center;
+    h.stale = true;
+    Bounds& b = bounds_[slot];
+    if (!h.hasShape) {
+        b = {center, center};
+        return;
+    }
+    Vec3 ex{p.radius, p.radius, p.radius};
+    if (h.kind == ColliderShape::Capsule) {
+        p.axis = h.capsuleAxis == 0   ? Vec3::Right()
+                 : h.capsuleAxis == 2 ? Vec3::Forward()
+                                      : Vec3::Up();
+        ex += p.axis * p.halfSegment;
+    }
+    b = {center - ex, center + ex};
+    if (h.tree != TreeKind::None && (!h.leaf || !Inside(h.fat, b))) Refit(slot);
+}
+
+void CollisionBackend::Refit(uint32_t slot) {
+    Hot& h = hot_[slot];
     if (!h.leaf) {
         InsertLeaf(slot);
-    } else if (!Inside(h.fat, b)) {
-        h.fat = b;
-        h.fat.Expand(kFatMargin);
-        btDbvtVolume v = Volume(h.fat);
-        bullet_->trees[int(h.tree)].update(h.leaf, v);
+        return;
     }
+    h.fat = bounds_[slot];
+    h.fat.Expand(kFatMargin);
+    btDbvtVolume v = Volume(h.fat);
+    bullet_->trees[int(h.tree)].update(h.leaf, v);
 }
 
 void CollisionBackend::SetFlags(uint32_t slot, TreeKind tree) {
@@ -324,8 +350,8 @@ void CollisionBackend::InsertLeaf(uint32_t slot) {
     Hot& h = hot_[slot];
     h.fat = bounds_[slot];
     h.fat.Expand(kFatMargin);
-    h.leaf = bullet_->trees[int(h.tree)].insert(Volume(h.fat),
-                                                reinterpret_cast<void*>(uintptr_t(slot)));
+    h.leaf =
+        bullet_->trees[int(h.tree)].insert(Volume(h.fat), reinterpret_cast<void*>(uintptr_t(slot)));
     SetFlags(slot, h.tree);
 }
 

@@ -62,8 +62,11 @@ class CollisionBackend {
 
     // (Re)builds the slot's shape; place it afterwards. A mesh without triangles has none.
     void Build(uint32_t slot, const ShapeSpec& spec);
-    // Poses the shape's centre; updates its tight box and, past the fat margin, its tree leaf.
+    // Poses the shape's centre (built first); updates its tight box and, past the fat margin,
+    // its tree leaf.
     void Place(uint32_t slot, Vec3 center, Quat rotation);
+    // The same for a sphere or an upright capsule, which turn with nothing.
+    void PlaceRound(uint32_t slot, Vec3 center);
     void SetTree(uint32_t slot, TreeKind tree);
     // The collider's layer, 0..31, for the layer matrix the pair search applies.
     void SetLayer(uint32_t slot, int layer) {
@@ -105,6 +108,8 @@ class CollisionBackend {
     void SetFlags(uint32_t slot, TreeKind tree);
     // Into its tree, with a fattened box so that small moves need no update.
     void InsertLeaf(uint32_t slot);
+    // The leaf follows a tight box that left its fat one.
+    void Refit(uint32_t slot);
     // Bullet's object for the slot, its pose brought up to date.
     btCollisionObject& Object(uint32_t slot);
     bool TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t b);

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/physics_impl.hpp"
 
 namespace engine {
 namespace {
 
-bool Same(Vec3 a, Vec3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
+// Bit for bit: a few integer compares, and a NaN field reads as unchanged rather than as
+// changed on every step.
+bool Same(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 Vec3 Abs(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
@@ -62,45 +65,54 @@ CharacterController* Physics::Impl::FindBody(Transform* t) const {
 bool Physics::Impl::Pose(uint32_t s) {
     Slot& sl = slots[s];
     Collider& c = *sl.collider;
+    Transform& t = *sl.transform;
     Vec3 dims = c.dimensions();
     bool rebuild = !sl.built || !Same(dims, sl.dims) || !Same(c.center, sl.center) ||
                    c.isTrigger != sl.trigger;
-    bool moved = sl.stamp != sl.transform->changeStamp();
+    const uint64_t stamp = t.changeStamp();
+    if (stamp == sl.stamp && !rebuild) {
+        if (sl.bodyEpoch != bodyEpoch) {
+            sl.body = FindBody(&t);
+            sl.bodyEpoch = bodyEpoch;
+        }
+        return false;
+    }
+    // Without a parent the world pose is the local one, with no walk up the hierarchy.
+    const bool root = t.parent() == nullptr;
     Vec3 scale = sl.scale;
-    if (moved) {
-        scale = sl.transform->lossyScale();
+    if (stamp != sl.stamp) {
+        scale = root ? t.localScale() : t.lossyScale();
         if (!Same(scale, sl.scale)) rebuild = true;
     }
-    if (rebuild) {
-        if (c.shape() == ColliderShape::Mesh && !ValidMesh(static_cast<MeshCollider&>(c))) {
-            ShapeSpec empty;
-            empty.kind = ColliderShape::Mesh;
-            backend.Build(s, empty);
-        } else {
-            backend.Build(s, SpecOf(c, dims, scale));
-        }
-        sl.built = true;
-        sl.dims = dims;
-        sl.center = c.center;
-        sl.trigger = c.isTrigger;
-        sl.scale = scale;
-        moved = true;
-    }
-    if (moved) {
-        // Round shapes about their origin need no rotation to be placed.
-        bool round = c.shape() == ColliderShape::Sphere || sl.isController;
-        bool centred = c.center.x == 0 && c.center.y == 0 && c.center.z == 0;
-        Quat rot = round ? Quat::Identity() : sl.transform->rotation();
-        Vec3 at = centred ? sl.transform->position() : sl.transform->TransformPoint(c.center);
-        backend.Place(s, at, rot);
-        sl.stamp = sl.transform->changeStamp();
-        sl.body = FindBody(sl.transform);
-        sl.bodyEpoch = bodyEpoch;
-    } else if (sl.bodyEpoch != bodyEpoch) {
-        sl.body = FindBody(sl.transform);
-        sl.bodyEpoch = bodyEpoch;
-    }
+    if (rebuild) Rebuild(s, dims, scale);
+    Vec3 at = !sl.centred ? t.TransformPoint(sl.center) : root ? t.localPosition() : t.position();
+    // Round shapes about their origin need no rotation to be placed.
+    if (sl.kind == ColliderShape::Sphere || sl.isController)
+        backend.PlaceRound(s, at);
+    else
+        backend.Place(s, at, root ? t.localRotation() : t.rotation());
+    sl.stamp = stamp;
+    sl.body = controllers.empty() ? nullptr : FindBody(&t);
+    sl.bodyEpoch = bodyEpoch;
     return rebuild;
+}
+
+void Physics::Impl::Rebuild(uint32_t s, Vec3 dims, Vec3 scale) {
+    Slot& sl = slots[s];
+    Collider& c = *sl.collider;
+    if (sl.kind == ColliderShape::Mesh && !ValidMesh(static_cast<MeshCollider&>(c))) {
+        ShapeSpec empty;
+        empty.kind = ColliderShape::Mesh;
+        backend.Build(s, empty);
+    } else {
+        backend.Build(s, SpecOf(c, dims, scale));
+    }
+    sl.built = true;
+    sl.dims = dims;
+    sl.center = c.center;
+    sl.centred = c.center.x == 0 && c.center.y == 0 && c.center.z == 0;
+    sl.trigger = c.isTrigger;
+    sl.scale = scale;
 }
 
 bool Physics::Impl::ValidMesh(MeshCollider& m) {
@@ -125,7 +137,7 @@ void Physics::Impl::Sync(uint32_t s) {
         return;
     }
     bool rebuilt = Pose(s);
-    int layer = sl.object->layer & 31;
+    uint8_t layer = uint8_t(sl.object->layer & 31);
     if (layer != sl.layer || !sl.inWorld) {
         sl.layer = layer;
         backend.SetLayer(s, layer);
@@ -157,7 +169,8 @@ void Physics::Impl::SyncAll() {
     dirty = false;
 }
 
-void Physics::Impl::RefreshBehaviours(Slot& sl, GameObject& go) {
+void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
+    Listeners& sl = listeners[s];
     auto& components = go.components();
     Handle last = components.empty() ? Handle{} : components.back()->handle();
     if (sl.componentCount == components.size() && sl.lastComponent == last) return;
@@ -172,20 +185,19 @@ void Physics::Impl::RefreshBehaviours(Slot& sl, GameObject& go) {
 bool Physics::Impl::HearsStay(uint32_t s) {
     Slot& sl = slots[s];
     if (!sl.collider || sl.object->destroyed()) return false;
-    RefreshBehaviours(sl, *sl.object);
-    return sl.hearsStay;
+    RefreshBehaviours(s, *sl.object);
+    return listeners[s].hearsStay;
 }
 
 void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase) {
     GameObject& go = self.gameObject();
     uint32_t s = self.slot_;
     if (go.destroyed() || s >= slots.size() || slots[s].collider != &self) return;
-    RefreshBehaviours(slots[s], go);
+    RefreshBehaviours(s, go);
     for (size_t i = 0;; ++i) {
         // Looked up afresh each time: a callback may add colliders and move the slots.
-        const Slot& sl = slots[s];
-        if (sl.collider != &self || i >= sl.behaviours.size()) return;
-        Behaviour* b = sl.behaviours[i];
+        if (slots[s].collider != &self || i >= listeners[s].behaviours.size()) return;
+        Behaviour* b = listeners[s].behaviours[i];
         if (b->destroyed() || go.destroyed() || !b->isActiveAndEnabled()) continue;
         if (phase == TriggerPhase::Stay && !b->hearsTriggerStay()) continue;
         switch (phase) {
@@ -196,8 +208,7 @@ void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase)
                 b->OnTriggerStay(other);
                 if (!b->hearsTriggerStay()) {
                     // That one was the default: the list is asked again whether anyone listens.
-                    Slot& now = slots[s];
-                    if (now.collider == &self) now.AskHearsStay();
+                    if (slots[s].collider == &self) listeners[s].AskHearsStay();
                 }
                 break;
             case TriggerPhase::Exit:
@@ -232,10 +243,13 @@ void Physics::Add(Collider& c) {
     } else {
         s = uint32_t(im.slots.size());
         im.slots.emplace_back();
+        im.listeners.emplace_back();
     }
     Impl::Slot& sl = im.slots[s];
     sl = {};
+    im.listeners[s] = {};
     sl.collider = &c;
+    sl.kind = c.shape();
     sl.handle = c.handle();
     sl.object = &c.gameObject();
     sl.transform = &c.transform();
@@ -273,6 +287,7 @@ void Physics::Remove(Collider& c) {
     }
     im.backend.Release(s);
     im.slots[s] = {};
+    im.listeners[s] = {};
     im.pendingFree.push_back(s);
     c.slot_ = UINT32_MAX;
     im.dirty = true;

@@ -13,23 +13,29 @@
 namespace engine {
 
 struct Physics::Impl {
+    // Read for every collider by every fixed step's sync and by the trigger pass: kept small
+    // and apart from what only deliveries read.
     struct Slot {
-        // Read by the trigger pass for every candidate pair: kept together at the front.
         Collider* collider = nullptr;  // null while the slot is free
         GameObject* object = nullptr;
-        CharacterController* body = nullptr;
-        Handle handle;
-        int layer = 0;
-        bool inWorld = false;
-        bool isController = false;
-        // The shape as last built, to notice edits of the public fields.
-        bool built = false;
-        bool trigger = false;
         Transform* transform = nullptr;
+        CharacterController* body = nullptr;
         uint64_t stamp = 0;
         uint64_t bodyEpoch = 0;
+        // The shape as last built, to notice edits of the public fields.
         Vec3 dims, center, scale;
-        // The object's behaviours, valid while its component list keeps its length and last member.
+        Handle handle;
+        ColliderShape kind = ColliderShape::Sphere;
+        uint8_t layer = 0;
+        bool inWorld = false;
+        bool isController = false;
+        bool built = false;
+        bool trigger = false;
+        bool centred = true;  // no offset from the transform
+    };
+    // Who hears a collider's trigger events: its object's behaviours, valid while its component
+    // list keeps its length and last member.
+    struct Listeners {
         size_t componentCount = 0;
         Handle lastComponent;
         std::vector<Behaviour*> behaviours;
@@ -47,6 +53,7 @@ struct Physics::Impl {
     CollisionBackend backend;
     TriggerTracker tracker;
     std::vector<Slot> slots;
+    std::vector<Listeners> listeners;  // by slot
     std::vector<uint32_t> freeSlots;
     // Freed slots wait for the next trigger step, which drops the last pairs naming them.
     std::vector<uint32_t> pendingFree;
@@ -64,13 +71,14 @@ struct Physics::Impl {
 
     // Shape and pose up to date with the component and its transform; true if it was rebuilt.
     bool Pose(uint32_t s);
+    void Rebuild(uint32_t s, Vec3 dims, Vec3 scale);
     bool ValidMesh(MeshCollider& m);
     void Sync(uint32_t s);
     void SyncAll();
 
     // The object's behaviours, found again only when its component list changed: components
     // are only appended or removed, so its length and last member tell.
-    void RefreshBehaviours(Slot& sl, GameObject& go);
+    void RefreshBehaviours(uint32_t s, GameObject& go);
     // Whether the collider's object has a behaviour that listens to stays.
     bool HearsStay(uint32_t s);
 
