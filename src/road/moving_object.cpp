@@ -6,6 +6,7 @@
 #include "engine/scene/world.hpp"
 #include "road/collect_money.hpp"
 #include "road/meme_home.hpp"
+#include "road/meme_roster.hpp"
 
 namespace game {
 
@@ -20,6 +21,21 @@ MemeHome* HomeOn(Transform* t) {
 }
 
 }  // namespace
+
+void MovingObject::Awake() {
+    world().Service<MemeRoster>().Add(*this);
+}
+
+void MovingObject::OnDestroy() {
+    world().Service<MemeRoster>().Remove(*this);
+}
+
+void MovingObject::Retag(const char* tag) {
+    engine::GameObject& go = gameObject();
+    if (go.tag == tag) return;
+    world().Service<MemeRoster>().Retagging(*this, go.tag);
+    go.tag = tag;
+}
 
 MemeHome* MovingObject::House() const {
     return HomeOn(target.get());
@@ -59,7 +75,7 @@ void MovingObject::WalkHome(Transform& house) {
     if (!slot) return;  // no slot to give: wait at the house point and ask again next frame
 
     SitOn(*slot);
-    gameObject().tag = kTagSeated;
+    Retag(kTagSeated);
     isMovingToTarget = false;
     hasReachedTarget = true;
     if (auto* walk = clip.get()) walk->SetEnabled(false);
@@ -89,14 +105,14 @@ void MovingObject::MoveTarget(Transform* newTarget, int numPerson) {
     target = newTarget;
     isMovingToTarget = true;
     hasReachedTarget = false;
-    gameObject().tag = kTagTransit;
+    Retag(kTagTransit);
 }
 
 void MovingObject::ResetMeme(Transform* newTarget, int numPers) {
     numPersonMeme = numPers;
     MemeHome* home = HomeOn(newTarget);
     target = home ? &home->transform() : nullptr;
-    gameObject().tag = kTagSeated;
+    Retag(kTagSeated);
     if (Transform* slot = pointHouse.get()) transform().SetParent(slot, true);
     isMovingToTarget = false;
     hasReachedTarget = true;
@@ -108,7 +124,7 @@ void MovingObject::PingSteal() {
     if (!target) return;
     isPingSteal = true;
     if (CollectMoney* income = collectMoney.get()) income->gameObject().SetActive(false);
-    gameObject().tag = kTagTransit;
+    Retag(kTagTransit);
     // The slot stays held in the victim's house until the unit is seated elsewhere or gone.
     transform().SetParent(nullptr, true);
 }
@@ -131,7 +147,7 @@ void MovingObject::StealHouse(Transform* newTarget, int num) {
     pointHouse = slot;
     SitOn(*slot);
     thiefHouse->OccupyPoint(slot, &gameObject());
-    gameObject().tag = kTagSeated;
+    Retag(kTagSeated);
     isMovingToTarget = false;
     hasReachedTarget = true;
     numPersonMeme = num;
@@ -149,7 +165,7 @@ void MovingObject::BackObjectPoint() {
         pointHouse = slot;
     }
     t.SetParent(nullptr, true);
-    gameObject().tag = kTagSeated;
+    Retag(kTagSeated);
     if (slot) t.SetParent(slot, true);
     isMovingToTarget = false;
     hasReachedTarget = true;

@@ -67,16 +67,24 @@ class MovingObject : public engine::Behaviour {
     void MemeSell();
     void ResetMovement() { hasReachedTarget = false; }
 
+    void Awake() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnDestroy() override;
 
     // The house on `target`, or null.
     MemeHome* House() const;
 
   private:
+    friend class MemeRoster;
+    // Every change of the unit's tag goes through here, so the roster hears of it.
+    void Retag(const char* tag);
     void StartIncome();
     void SitOn(engine::Transform& slot);
     void WalkHome(engine::Transform& house);
+
+    size_t rosterSlot_ = 0;
+    bool rosterChanged_ = false;
 };
 
 }  // namespace game

@@ -72,4 +72,33 @@ TEST(MainLevelHints, FollowTheFirstStepsAndComeBackWithTheSwitch) {
     EXPECT_FALSE(hints.Seen(3));
 }
 
+TEST(MainLevelHints, TheBuyingHintPointsAtTheNearestRoadMemeAndAtTheNextOneWhenItGoes) {
+    level::Game g(content::kMainScene);
+    g.Seconds(0.5);
+    auto& hints = *g.Named("Hints").GetComponent<FirstRunHints>();
+    ASSERT_EQ(hints.current(), 0);
+    for (MovingObject* m : g.world.FindObjectsOfType<MovingObject>())
+        if (m->tag() == MovingObject::kTagRoad) g.world.Destroy(m->gameObject());
+    MovingObject* nearer = level::StillRoadMeme(g, "Tung");
+    MovingObject* farther = level::StillRoadMeme(g, "Tung");
+    ASSERT_TRUE(nearer && farther);
+    farther->transform().SetPosition({0, 0, 34});
+    g.Frames(1);
+    const auto& point = hints.hints[0].worldPoint;
+    auto at = point();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_LT(Vec3::Distance(*at, nearer->transform().position() + Vec3{0, 1, 0}), 0.01f);
+
+    g.world.Destroy(nearer->gameObject());
+    g.Frames(1);
+    at = point();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_LT(Vec3::Distance(*at, farther->transform().position() + Vec3{0, 1, 0}), 0.01f);
+    // Bought, it is no road meme any more.
+    farther->MoveTarget(&g.Only<game::ThirdPersonController>().transform(), 1);
+    g.Frames(1);
+    at = point();
+    EXPECT_TRUE(!at || Vec3::Distance(*at, farther->transform().position() + Vec3{0, 1, 0}) > 0.01f);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/main_level/raid_report.hpp"
 #include "economy/target_point_manager.hpp"
 #include "level_fixture.hpp"
+#include "player_base.hpp"
 #include "player/third_person_controller.hpp"
 #include "rivals/bot_move_ai.hpp"
 #include "rivals/button_house.hpp"
@@ -55,4 +56,40 @@ TEST(RaidReport, CountsAnEntryAndATheftBehindAShutDoorAndThePlayersLockedTime) {
     EXPECT_NE(summary.find("house 3: steals 1, while locked 1, locked entries 1"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("entries into locked houses 1"), std::string::npos) << summary;
+}
+
+TEST(RaidReport, CountsRoadGrabsByRivalsButNotThePlayersBuys) {
+    level::Game g(content::kMainScene);
+    g.Frames(2);
+    for (game::BotMoveAI* ai : g.world.FindObjectsOfType<game::BotMoveAI>()) {
+        ai->SetEnabled(false);
+        ai->StopAllRoutines();
+    }
+    auto& report = g.Only<content::RaidReport>();
+    report.printAtEnd = false;
+    game::TargetPointManager *rival = nullptr, *own = nullptr;
+    for (auto* b : g.world.FindObjectsOfType<game::TargetPointManager>()) {
+        if (b->numHousePerson == 3) rival = b;
+        if (b->isPlayerHouse()) own = b;
+    }
+    ASSERT_TRUE(rival && own);
+    auto* first = level::StillRoadMeme(g, "Tung");
+    auto* second = level::StillRoadMeme(g, "Tung");
+    auto* bought = level::StillRoadMeme(g, "Tung");
+    ASSERT_TRUE(first && second && bought);
+    g.Frames(1);
+    const int before = report.roadGrabs;
+
+    // Two claims in the same frame both count; the player's buy does not.
+    first->MoveTarget(&rival->transform(), 3);
+    second->MoveTarget(&rival->transform(), 3);
+    bought->MoveTarget(&own->transform(), 1);
+    g.Frames(1);
+    EXPECT_EQ(report.roadGrabs, before + 2);
+    // Nor does a meme that leaves the road for good.
+    g.world.Destroy(first->gameObject());
+    g.Frames(2);
+    EXPECT_EQ(report.roadGrabs, before + 2);
+    EXPECT_EQ(report.steals[3], 0);
+    EXPECT_EQ(report.steals[1], 0);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.hpp"
 #include "player/third_person_controller.hpp"
 #include "road/collect_money.hpp"
+#include "road/meme_roster.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {
@@ -47,7 +48,7 @@ std::optional<Vec3> NearestMeme(World& world, const Ref<engine::Transform>& from
         cache.searchedAt = now;
         cache.found = {};
         float bestDistance = 0;
-        for (game::MovingObject* m : world.FindObjectsOfType<game::MovingObject>()) {
+        for (game::MovingObject* m : world.Service<game::MemeRoster>().units()) {
             if (!m->gameObject().activeInHierarchy() || !match(*m)) continue;
             if (atCounter && !m->collectMoney) continue;
             float d = Vec3::Distance(m->transform().position(), self->position());

@@ -10,6 +10,7 @@
 #include "player/third_person_controller.hpp"
 #include "rivals/bot_move_ai.hpp"
 #include "rivals/button_house.hpp"
+#include "road/meme_roster.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {
@@ -60,28 +61,18 @@ void RaidReport::LateUpdate() {
         WatchCharacter(p->handle(), p->transform(), p->isKnockbackActive);
 }
 
-namespace {
-
-// A meme always wears one of its three tags: found through the tag index, not a scene walk.
-std::vector<MovingObject*> TaggedMemes(engine::World& world) {
-    std::vector<MovingObject*> out;
-    for (const char* tag : {MovingObject::kTagRoad, MovingObject::kTagTransit, MovingObject::kTagSeated})
-        for (engine::GameObject* go : world.FindGameObjectsWithTag(tag))
-            for (MovingObject* m : go->GetComponents<MovingObject>()) out.push_back(m);
-    return out;
+void RaidReport::Awake() {
+    world().Service<game::MemeRoster>().Watch();
 }
 
-}  // namespace
-
 void RaidReport::WatchMemes() {
-    // Only the memes there are now are kept, so a long run does not pile up the gone ones.
-    std::map<engine::Handle, std::string> seen;
-    for (MovingObject* meme : TaggedMemes(world())) {
-        auto it = memeTags_.find(meme->handle());
-        std::string& last = seen[meme->handle()];
-        if (it != memeTags_.end()) last = std::move(it->second);
+    // Only the memes that came or changed tag since last frame can tell anything new; each is
+    // judged by the tag it wore then and the one it wears now.
+    for (const game::MemeRoster::Change& change : world().Service<game::MemeRoster>().TakeChanges()) {
+        const MovingObject* meme = change.unit.get();
+        if (!meme || meme->gameObject().destroyed() || !meme->gameObject().activeInHierarchy()) continue;
         const std::string& now = meme->tag();
-        if (now == last) continue;
+        const std::string& last = change.before;
         if (now == MovingObject::kTagTransit && last == MovingObject::kTagRoad &&
             meme->numPersonMeme != 1)
             ++roadGrabs;
@@ -94,9 +85,7 @@ void RaidReport::WatchMemes() {
                 if (const auto* base = h.base.get(); base && base->numHousePerson == victim && Shut(h))
                     ++stealsWhileLocked[victim];
         }
-        last = now;
     }
-    memeTags_.swap(seen);
 }
 
 void RaidReport::WatchCharacter(engine::Handle key, const engine::Transform& who, bool knockedBack) {
@@ -149,6 +138,7 @@ std::string RaidReport::Summary() const {
 }
 
 void RaidReport::OnDestroy() {
+    world().Service<game::MemeRoster>().StopWatching();
     if (printAtEnd) std::fputs(Summary().c_str(), stdout);
 }
 

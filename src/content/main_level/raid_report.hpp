@@ -53,6 +53,7 @@ class RaidReport : public engine::Behaviour {
     int totalLockedEntries() const;
     std::string Summary() const;
 
+    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -66,7 +67,6 @@ class RaidReport : public engine::Behaviour {
     // end of the run the houses go before the report does.
     std::vector<int> persons_;
     int playerPerson_ = 0;
-    std::map<engine::Handle, std::string> memeTags_;
     // Per character: the house it stood in last frame (0 for none) and its knockback state.
     std::map<engine::Handle, std::pair<int, bool>> characters_;
 };

@@ -1,0 +1,50 @@
+#include "road/meme_roster.hpp"
+
+#include "road/moving_object.hpp"
+
+namespace game {
+
+void MemeRoster::Watch() {
+    if (watchers_++ > 0) return;
+    changes_.clear();
+    for (MovingObject* unit : units_) {
+        unit->rosterChanged_ = false;
+        Retagging(*unit, "");
+    }
+}
+
+void MemeRoster::StopWatching() {
+    if (watchers_ == 0 || --watchers_ > 0) return;
+    for (MovingObject* unit : units_) unit->rosterChanged_ = false;
+    changes_.clear();
+}
+
+std::vector<MemeRoster::Change> MemeRoster::TakeChanges() {
+    std::vector<Change> out;
+    out.swap(changes_);
+    for (const Change& c : out)
+        if (MovingObject* unit = c.unit.get()) unit->rosterChanged_ = false;
+    return out;
+}
+
+void MemeRoster::Add(MovingObject& unit) {
+    unit.rosterSlot_ = units_.size();
+    units_.push_back(&unit);
+    Retagging(unit, "");
+}
+
+void MemeRoster::Remove(MovingObject& unit) {
+    size_t slot = unit.rosterSlot_;
+    if (slot >= units_.size() || units_[slot] != &unit) return;
+    units_[slot] = units_.back();
+    units_[slot]->rosterSlot_ = slot;
+    units_.pop_back();
+}
+
+void MemeRoster::Retagging(MovingObject& unit, const std::string& before) {
+    if (watchers_ == 0 || unit.rosterChanged_) return;
+    unit.rosterChanged_ = true;
+    changes_.push_back({engine::Ref<MovingObject>(unit), before});
+}
+
+}  // namespace game
