@@ -2,6 +2,7 @@
 #include "engine/render/orbit_rig.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/camera/camera.hpp"
 #include "engine/input/input.hpp"
@@ -91,19 +92,26 @@ float OrbitRig::ClearDistance(Vec3 center, Vec3 dir, float reach) const {
     return std::fmax(clear, std::fmin(minDistance, reach));
 }
 
-float OrbitRig::LiftedPitch(Vec3 center, float yaw, float pitch) const {
+float OrbitRig::LiftedPitch(Vec3 center, float yaw, float pitch) {
+    if (liftMaxPitch <= pitch) return pitch;
+    LiftQuery query{center, yaw, pitch, distance, liftMaxPitch, bodyProbes, avoidObstacles, obstacleMask};
+    if (_smoothing && query == _liftQuery && _sinceLiftSearch < kLiftRecheckSeconds) return _liftPitch;
+    _liftQuery = std::move(query);
+    _sinceLiftSearch = 0;
     auto dirAt = [&](float p) { return -(Quat::Euler(p, yaw, 0) * Vec3::Forward()); };
     float best = ClearDistance(center, dirAt(pitch), distance);
+    _unliftedClear = best;
     float bestPitch = pitch;
-    if (liftMaxPitch <= pitch || best >= distance * kLiftBelowShare) return pitch;
-    for (float p = pitch + kLiftStep; p <= liftMaxPitch + 1e-3f; p += kLiftStep) {
-        float d = ClearDistance(center, dirAt(p), distance);
-        if (d > best + 1e-3f) {
-            best = d;
-            bestPitch = p;
+    if (best < distance * kLiftBelowShare)
+        for (float p = pitch + kLiftStep; p <= liftMaxPitch + 1e-3f; p += kLiftStep) {
+            float d = ClearDistance(center, dirAt(p), distance);
+            if (d > best + 1e-3f) {
+                best = d;
+                bestPitch = p;
+            }
+            if (d >= distance * kLiftBelowShare) break;
         }
-        if (d >= distance * kLiftBelowShare) break;
-    }
+    _liftPitch = bestPitch;
     return bestPitch;
 }
 
@@ -114,6 +122,8 @@ void OrbitRig::Step(float deltaTime) {
 
     Vec3 center = FollowedPivot(deltaTime);
     float yaw = horizontalAxis.value;
+    _sinceLiftSearch += deltaTime;
+    _unliftedClear = -1;
     float lift = LiftedPitch(center, yaw, verticalAxis.value) - verticalAxis.value;
     if (!_smoothing || liftSmoothTime <= 0) {
         _lift = lift;
@@ -124,7 +134,8 @@ void OrbitRig::Step(float deltaTime) {
     // The camera looks along the orbit's forward, straight at the pivot.
     Quat look = Quat::Euler(verticalAxis.value + _lift, yaw, 0);
     Vec3 dir = -(look * Vec3::Forward());
-    float goal = ClearDistance(center, dir, distance);
+    // Straight at the player's pitch, this frame's search has measured the way already.
+    float goal = _lift == 0 && _unliftedClear >= 0 ? _unliftedClear : ClearDistance(center, dir, distance);
     // In at once, so nothing stands between; out again gently, so the view does not jump.
     if (!_smoothing || goal <= _distance || pullOutSmoothTime <= 0) {
         _distance = goal;

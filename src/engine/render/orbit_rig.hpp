@@ -101,6 +101,9 @@ public:
     static constexpr float kLiftStep = 5.0f;
     // The body probes pull the camera in to no less than this share of `distance`.
     static constexpr float kBodyFloorShare = 0.35f;
+    // The search for a steeper view costs a dozen probes. While the view stands still its
+    // answer is kept, and looked for again this often (seconds) for obstacles that move.
+    static constexpr float kLiftRecheckSeconds = 0.1f;
 
     // The camera moved; the main camera when unset.
     Ref<Camera> camera;
@@ -119,7 +122,22 @@ private:
     Vec3 FollowedPivot(float deltaTime);
     // How far out the camera can go along `dir` before something hides the target.
     float ClearDistance(Vec3 center, Vec3 dir, float reach) const;
-    float LiftedPitch(Vec3 center, float yaw, float pitch) const;
+    float LiftedPitch(Vec3 center, float yaw, float pitch);
+
+    // What the last lift search depended on besides the obstacles.
+    struct LiftQuery {
+        Vec3 center;
+        float yaw = 0, pitch = 0, distance = 0, maxPitch = 0;
+        std::vector<float> probes;
+        bool avoid = false;
+        uint32_t mask = 0;
+        bool operator==(const LiftQuery&) const = default;
+    };
+    LiftQuery _liftQuery;
+    float _liftPitch = 0;
+    float _sinceLiftSearch = 0;
+    // The clear distance at the unlifted pitch, when this frame's search measured it.
+    float _unliftedClear = -1;
 
     bool _smoothing = false;
     Vec3 _pivot;

@@ -245,3 +245,28 @@ TEST(OrbitRigTest, SmoothingLagsBehindAMovingTargetAndEasesBackOutAfterAnObstacl
     for (int i = 0; i < 100; ++i) s.Frame();
     EXPECT_NEAR(s.cam->transform().position().z, 36, 1e-2f);
 }
+
+TEST(OrbitRigTest, AWallThatComesWhileTheViewStandsStillPullsInAtOnceAndIsSeenOverSoonAfter) {
+    RigScene s;  // pivot (10, 1, 5), camera 4 behind and 2 up at pitch 30
+    s.rig->verticalAxis.value = 30;
+    s.rig->liftMaxPitch = 80;
+    s.rig->liftSmoothTime = 0;
+    s.Frame();
+    s.Frame();
+    EXPECT_NEAR(Vec3::Distance(s.cam->transform().position(), {10, 1, 5}), 4, 1e-3f);
+
+    // Across the line to the camera, low enough to look over from higher up.
+    GameObject& wall = s.w.CreateObject("Wall");
+    wall.transform().SetPosition({10, 1.5f, 3.3f});
+    wall.AddComponent<BoxCollider>().size = {4, 3, 0.2f};
+    s.Frame();
+    Vec3 at = s.cam->transform().position();
+    EXPECT_GT(at.z, 3.4f);
+    EXPECT_LT(Vec3::Distance(at, {10, 1, 5}), 4 * OrbitRig::kLiftBelowShare);
+
+    for (int i = 0; i * (1.0 / 50) < OrbitRig::kLiftRecheckSeconds + 0.02; ++i) s.Frame();
+    at = s.cam->transform().position();
+    EXPECT_GT(Vec3::Distance(at, {10, 1, 5}), 4 * OrbitRig::kLiftBelowShare);
+    EXPECT_GT(at.y, 1 + 4 * std::sin(30 * 3.14159f / 180));
+    EXPECT_EQ(s.rig->verticalAxis.value, 30);
+}
