@@ -15,6 +15,8 @@ public:
     Transform& transform() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const { return tag() == t; }
+    // True for a Behaviour: cheaper than a cast on paths that run for every component.
+    bool isBehaviour() const { return isBehaviour_; }
 
 protected:
     // Engine hooks: once after the component joins its object, once before it leaves.
@@ -27,9 +29,12 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
+    friend class BehaviourLists;
     GameObject* gameObject_ = nullptr;
     bool attached_ = false;
     bool effectiveActive_ = false;
+    bool isBehaviour_ = false;
 };
 
 }  // namespace engine

@@ -27,10 +27,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     c.attached_ = true;
     c.OnAttach();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (c.isBehaviour()) {
         ++behaviourCount_;
-        b->updateSlot_ = static_cast<uint32_t>(world().behaviours_.size());
-        world().behaviours_.push_back(b);
+        world().behaviourLists_.Add(static_cast<Behaviour&>(c));
     }
     // Inside a build the object may predate it, so it must be woken with the built roots.
     if (world().building_ == 0)

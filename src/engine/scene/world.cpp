@@ -56,6 +56,27 @@ void World::AddSystem(System* system) {
     systems_.push_back(system);
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](System* a, System* b) { return a->order() < b->order(); });
+    systemsChanged_ = true;
+}
+
+template <class F>
+void World::ForEachChild(Transform& t, F&& f) {
+    // A snapshot, as callbacks may re-parent; kept in one buffer that nested walks share.
+    size_t from = childScratch_.size();
+    childScratch_.insert(childScratch_.end(), t.children_.begin(), t.children_.end());
+    size_t to = childScratch_.size();
+    for (size_t i = from; i < to; ++i) f(*childScratch_[i]);
+    childScratch_.resize(from);
+}
+
+template <class F>
+void World::ForEachSystem(F&& f) {
+    // A handler called from a phase may create a new service (a System): it joins the next phase.
+    if (systemsChanged_) {
+        frameSystems_ = systems_;
+        systemsChanged_ = false;
+    }
+    for (System* s : frameSystems_) f(*s);
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -88,9 +109,7 @@ void World::RefreshActive(GameObject& go) {
     bool changed = now != go.activeInHierarchy_;
     go.activeInHierarchy_ = now;
     if (changed) ++lookupEpoch_;
-    if (changed)
-        for (Transform* c : std::vector<Transform*>(go.transform_->children()))
-            RefreshActive(c->gameObject());
+    if (changed) ForEachChild(*go.transform_, [this](Transform& c) { RefreshActive(c.gameObject()); });
     if (building_ > 0) {
         builtRoots_.push_back(&go);
         return;
@@ -105,7 +124,7 @@ void World::SyncTree(GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
         if (c->destroyed()) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
         if (b && active && !b->awoken_) {
             b->awoken_ = true;
             b->Awake();
@@ -115,7 +134,7 @@ void World::SyncTree(GameObject& go) {
         SetEffective(*c, active && (!b || b->enabled_));
         if (go.destroyed()) return;
     }
-    for (Transform* c : std::vector<Transform*>(go.transform_->children())) SyncTree(c->gameObject());
+    ForEachChild(*go.transform_, [this](Transform& c) { SyncTree(c.gameObject()); });
 }
 
 void World::SetEffective(Component& c, bool active) {
@@ -127,8 +146,8 @@ void World::SetEffective(Component& c, bool active) {
     c.effectiveActive_ = active;
     ++lookupEpoch_;
     c.OnActiveChanged(active);
-    auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b) return;
+    if (!c.isBehaviour()) return;
+    auto* b = static_cast<Behaviour*>(&c);
     if (active) {
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -186,13 +205,14 @@ void World::FinishComponent(Component& c) {
     if (!c.attached_) return;  // refused on a dying object: it never joined
     // Frames go before the behaviour's memory does: their locals may still point into it.
     routines_.DestroyAll(c.handle());
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (c.isBehaviour()) {
+        auto* b = static_cast<Behaviour*>(&c);
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             b->OnDisable();
         }
         if (b->awoken_) b->OnDestroy();
-        behaviours_[b->updateSlot_] = nullptr;
+        behaviourLists_.Remove(*b);
         // From the back: what waits for its Start was mostly made this frame.
         if (b->queued_)
             if (auto it = std::find(pendingStart_.rbegin(), pendingStart_.rend(), b); it != pendingStart_.rend())
@@ -206,7 +226,7 @@ void World::FinishComponent(Component& c) {
 }
 
 void World::DestroyNow(GameObject& go) {
-    for (Transform* t : std::vector<Transform*>(go.transform_->children())) DestroyNow(t->gameObject());
+    ForEachChild(*go.transform_, [this](Transform& t) { DestroyNow(t.gameObject()); });
     // Index loop: an OnDestroy may add a component (refused, but kept in the list).
     for (size_t i = 0; i < go.components_.size(); ++i) FinishComponent(*go.components_[i]);
     if (Transform* p = go.transform_->parent()) {
@@ -233,7 +253,7 @@ void World::FlushDestroyed() {
                              [c](auto& p) { return p.get() == c; }) == go.components_.end())
                 continue;
             FinishComponent(*c);
-            if (c->attached_ && dynamic_cast<Behaviour*>(c)) --go.behaviourCount_;
+            if (c->attached_ && c->isBehaviour()) --go.behaviourCount_;
             freeSlots_.push_back(c->handle_.index);
             std::erase_if(go.components_, [c](auto& p) { return p.get() == c; });
             removed = true;
@@ -251,8 +271,7 @@ void World::FlushDestroyed() {
         }
     }
     if (removed) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<uint32_t>(i);
+        behaviourLists_.CompactIfSparse();
         std::erase(pendingStart_, nullptr);
     }
 }
@@ -342,16 +361,6 @@ uint32_t World::LayerMask(std::initializer_list<const char*> names) const {
     return mask;
 }
 
-template <class F>
-void World::ForEachBehaviour(F&& f) {
-    // Behaviours added during the walk wait for their Start, so the snapshot size is enough.
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->effectiveActive_ && !b->destroyed()) f(*b);
-    }
-}
-
 void World::StartPending() {
     std::vector<Behaviour*> batch;
     batch.swap(pendingStart_);
@@ -378,8 +387,8 @@ void World::FixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-        for (System* s : std::vector<System*>(systems_)) s->FixedStep();
+        behaviourLists_.ForEach(kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+        ForEachSystem([](System& s) { s.FixedStep(); });
         ++steps;
     }
     if (steps == kMaxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, double(time_.fixedDeltaTime));
@@ -396,17 +405,16 @@ void World::Step(double dt) {
     time_.unscaledTime += dt;
     time_.time += scaled;
 
-    // Copies: a handler called from a phase may create a new service (a System) mid-walk.
-    for (System* s : std::vector<System*>(systems_)) s->BeginFrame();
+    ForEachSystem([](System& s) { s.BeginFrame(); });
     StartPending();
     FixedSteps();
-    ForEachBehaviour([](Behaviour& b) { b.Update(); });
+    behaviourLists_.ForEach(kUpdate, [](Behaviour& b) { b.Update(); });
     routines_.Resume([this](Handle owner) { return Lookup(owner) != nullptr; });
-    for (System* s : std::vector<System*>(systems_)) s->Animate();
-    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
-    for (System* s : std::vector<System*>(systems_)) s->Render();
+    ForEachSystem([](System& s) { s.Animate(); });
+    behaviourLists_.ForEach(kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+    ForEachSystem([](System& s) { s.Render(); });
     FlushDestroyed();
-    for (System* s : std::vector<System*>(systems_)) s->EndFrame();
+    ForEachSystem([](System& s) { s.EndFrame(); });
     inFrame_ = false;
     if (pendingScene_ >= 0) {
         int n = std::exchange(pendingScene_, -1);

@@ -15,6 +15,7 @@
 #include "engine/core/time.hpp"
 #include "engine/routine/scheduler.hpp"
 #include "engine/scene/behaviour.hpp"
+#include "engine/scene/behaviour_lists.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/system.hpp"
@@ -176,7 +177,9 @@ private:
     void SetEffective(Component& c, bool active);
     void StartPending();
     template <class F>
-    void ForEachBehaviour(F&& f);
+    void ForEachChild(Transform& t, F&& f);
+    template <class F>
+    void ForEachSystem(F&& f);
     void FixedSteps();
     void SyncTree(GameObject& object);
     void DestroyNow(GameObject& object);
@@ -203,10 +206,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
-    std::vector<Behaviour*> behaviours_;  // null where one was removed
+    BehaviourLists behaviourLists_;
+    std::vector<Transform*> childScratch_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<GameObject*> builtRoots_;
     std::vector<System*> systems_;
+    std::vector<System*> frameSystems_;  // systems_ as a phase began
+    bool systemsChanged_ = false;
     std::map<std::type_index, std::unique_ptr<HolderBase>> services_;
     std::vector<std::type_index> serviceOrder_;
     std::array<std::string, 32> layerNames_;
