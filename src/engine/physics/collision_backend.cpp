@@ -16,7 +16,12 @@ namespace engine {
 namespace {
 
 // Room a leaf's box keeps around its shape, so that movers touch the tree only now and then.
-constexpr float kFatMargin = 0.5f;
+// Triggers get more: only pair searches and trigger queries walk their tree, and those test the
+// tight box first, while every ray against a solid's fat box pays for Bullet's exact test.
+constexpr float kFatMargin = 0.5f, kTriggerFatMargin = 1.0f;
+float FatMargin(TreeKind tree) {
+    return tree == TreeKind::Trigger ? kTriggerFatMargin : kFatMargin;
+}
 constexpr float kMinExtent = 1e-4f;
 
 btVector3 ToBt(Vec3 v) {
@@ -81,6 +86,12 @@ struct CollisionBackend::Bullet {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     btDbvt trees[3];  // indexed by TreeKind; None stays empty
+
+    Bullet() {
+        // A leaf that moved out of its fat box goes back in a few levels up from where it was,
+        // not from the root: movers make small steps.
+        for (btDbvt& t : trees) t.m_lkhd = 2;
+    }
 
     template <class F>
     struct Visitor : btDbvt::ICollide {
@@ -310,7 +321,7 @@ void CollisionBackend::Refit(uint32_t slot) {
         return;
     }
     h.fat = bounds_[slot];
-    h.fat.Expand(kFatMargin);
+    h.fat.Expand(FatMargin(h.tree));
     btDbvtVolume v = Volume(h.fat);
     bullet_->trees[int(h.tree)].update(h.leaf, v);
 }
@@ -349,7 +360,7 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
 void CollisionBackend::InsertLeaf(uint32_t slot) {
     Hot& h = hot_[slot];
     h.fat = bounds_[slot];
-    h.fat.Expand(kFatMargin);
+    h.fat.Expand(FatMargin(h.tree));
     h.leaf =
         bullet_->trees[int(h.tree)].insert(Volume(h.fat), reinterpret_cast<void*>(uintptr_t(slot)));
     SetFlags(slot, h.tree);

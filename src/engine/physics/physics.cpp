@@ -150,17 +150,22 @@ void Physics::Impl::Sync(uint32_t s) {
 }
 
 void Physics::Impl::SyncAll() {
-    // Each slot reads three objects scattered over the heap: ask for them a few slots ahead.
-    constexpr uint32_t kAhead = 6;
+    // Each slot reads three objects scattered over the heap: ask for the lines it reads (both
+    // ends of the collider's fields, the transform's pose and stamp, the object's layer) a few
+    // slots ahead.
+    constexpr uint32_t kAhead = 8;
     const uint32_t n = uint32_t(slots.size());
     for (uint32_t s = 0; s < n; ++s) {
         if (s + kAhead < n) {
             const Slot& next = slots[s + kAhead];
             if (next.collider) {
-                __builtin_prefetch(next.collider);
-                __builtin_prefetch(next.transform);
-                __builtin_prefetch(reinterpret_cast<const char*>(next.transform) + 64);
-                __builtin_prefetch(next.object);
+                const char* c = reinterpret_cast<const char*>(next.collider);
+                const char* t = reinterpret_cast<const char*>(next.transform);
+                __builtin_prefetch(c);
+                __builtin_prefetch(c + sizeof(Collider));
+                __builtin_prefetch(t + 48);
+                __builtin_prefetch(t + sizeof(Transform) - 8);
+                __builtin_prefetch(&next.object->layer);
             }
         }
         Sync(s);
