@@ -1,33 +1,35 @@
 #include "road/leg_swing.hpp"
 
-#include "engine/anim/tween.hpp"
+#include <cmath>
+
+#include "engine/scene/world.hpp"
 
 namespace game {
 
-using engine::Ease;
-using engine::Tweens;
-using engine::Vec3;
-
 namespace {
 
-// Half a swing to `first`, then an endless yoyo between `first` and its mirror.
-void Swing(engine::Transform& leg, float first, float duration) {
-    engine::Ref<engine::Transform> ref(leg);
-    Tweens::LocalRotate(leg, Vec3{first, 0, 0}, duration * 0.5f)
-        .SetEase(Ease::InOutSine)
-        .OnComplete([ref, first, duration] {
-            if (engine::Transform* t = ref.get())
-                Tweens::LocalRotate(*t, Vec3{-first, 0, 0}, duration)
-                    .SetEase(Ease::InOutSine)
-                    .SetLoops(-1, engine::LoopType::Yoyo);
-        });
-}
+constexpr float kPi = 3.14159265f;
 
 }  // namespace
 
-void LegSwing::SwingLegs() {
-    if (engine::Transform* leg = leftLeg.get()) Swing(*leg, 30.0f, swingDuration);
-    if (engine::Transform* leg = rightLeg.get()) Swing(*leg, -30.0f, swingDuration);
+float LegSwing::PitchAt(float seconds, float swingDuration) {
+    if (swingDuration <= 0) return kAmplitude;
+    float half = swingDuration * 0.5f;
+    // Out to the first side, eased in and out...
+    if (seconds < half) return kAmplitude * 0.5f * (1.0f - std::cos(kPi * seconds / half));
+    // ...then side to side: an eased swing each way is a cosine.
+    return kAmplitude * std::cos(kPi * std::fmod(seconds - half, 2 * swingDuration) / swingDuration);
+}
+
+void LegSwing::LateUpdate() {
+    elapsed_ += world().time().deltaTime;
+    // Keeps the phase exact in a long run; the swing repeats every two durations.
+    if (float cycle = 2 * swingDuration; swingDuration > 0 && elapsed_ >= swingDuration * 0.5f + cycle)
+        elapsed_ -= cycle;
+    float half = PitchAt(elapsed_, swingDuration) * 0.5f * (kPi / 180.0f);
+    float s = std::sin(half), c = std::cos(half);
+    if (engine::Transform* leg = leftLeg.get()) leg->SetLocalRotation({s, 0, 0, c});
+    if (engine::Transform* leg = rightLeg.get()) leg->SetLocalRotation({-s, 0, 0, c});
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
-// Swings a meme's two legs back and forth in opposite phase, for ever, with tweens.
+// Swings a meme's two legs back and forth in opposite phase, for ever: half a swing out to one
+// side, then an eased swing from side to side. Worked out from the time each frame, one cosine
+// for both legs, since every meme in the level swings its legs all the time.
 #pragma once
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
@@ -8,15 +10,21 @@ namespace game {
 
 class LegSwing : public engine::Behaviour {
   public:
+    // Degrees either side of straight down.
+    static constexpr float kAmplitude = 30.0f;
+
     engine::Ref<engine::Transform> leftLeg;
     engine::Ref<engine::Transform> rightLeg;
     // One full swing from one extreme to the other.
     float swingDuration = 1.0f;
 
-    void Start() override { SwingLegs(); }
+    void LateUpdate() override;
+
+    // The left leg's pitch `seconds` into the swing; the right leg's is its opposite.
+    static float PitchAt(float seconds, float swingDuration);
 
   private:
-    void SwingLegs();
+    float elapsed_ = 0;
 };
 
 }  // namespace game

@@ -29,17 +29,26 @@ void MemeFigurePose::LateUpdate() {
         phase_ -= std::floor(phase_);
         lift = 0.06f * std::fabs(std::sin(6.2831853f * phase_));
     }
-    if (engine::ContactShadow* c = contact.get()) {
-        if (contactStrength_ < 0) contactStrength_ = c->strength;
-        c->strength = unit->isPingSteal ? 0 : contactStrength_;
-    }
+    // The shadow and the thighs change only with the unit's state.
+    const bool carried = unit->isPingSteal;
+    if (carried != lastCarried_ || !posed_)
+        if (engine::ContactShadow* c = contact.get()) {
+            if (contactStrength_ < 0) contactStrength_ = c->strength;
+            c->strength = carried ? 0 : contactStrength_;
+        }
     // Unchanged poses are left alone, so a still meme marks nothing as moved.
     engine::Vec3 at{0, lift, 0};
     if (!(f->localPosition() == at)) f->SetLocalPosition(at);
-    engine::Quat thigh = engine::Quat::Euler(seated ? -80.0f : 0.0f, 0, 0);
-    for (auto& t : thighs)
-        if (engine::Transform* tr = t.get(); tr && tr->localRotation() != thigh)
-            tr->SetLocalRotation(thigh);
+    if (seated != lastSeated_ || !posed_) {
+        static const engine::Quat kSitting = engine::Quat::Euler(-80.0f, 0, 0);
+        const engine::Quat thigh = seated ? kSitting : engine::Quat::Identity();
+        for (auto& t : thighs)
+            if (engine::Transform* tr = t.get(); tr && tr->localRotation() != thigh)
+                tr->SetLocalRotation(thigh);
+    }
+    posed_ = true;
+    lastSeated_ = seated;
+    lastCarried_ = carried;
 }
 
 }  // namespace content

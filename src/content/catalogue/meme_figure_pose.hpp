@@ -34,6 +34,9 @@ class MemeFigurePose : public engine::Behaviour {
     engine::Ref<game::MovingObject> unit_;
     float contactStrength_ = -1;
     float phase_ = 0;
+    bool posed_ = false;
+    bool lastSeated_ = false;
+    bool lastCarried_ = false;
 };
 
 }  // namespace content
