@@ -29,9 +29,6 @@ class CharacterController : public Collider {
 
     ColliderShape shape() const override { return ColliderShape::Capsule; }
 
-  protected:
-    Vec3 dimensions() const override { return {radius, height, 1}; }
-
   private:
     Vec3 velocity_;
     bool grounded_ = false;

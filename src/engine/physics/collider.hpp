@@ -39,15 +39,13 @@ class Collider : public Component {
     // Rebuilds the shape before the next fixed step or query.
     void Changed();
 
+    // Which of the shape classes below this is: the physics world reads that class's fields.
     virtual ColliderShape shape() const = 0;
 
   protected:
     void OnAttach() override;
     void OnDetach() override;
     void OnActiveChanged(bool active) override;
-    // Shape numbers the backend compares to notice edits (box: size; sphere: radius, 0, 0;
-    // capsule: radius, height, direction).
-    virtual Vec3 dimensions() const = 0;
     // The World's physics, from attach to detach.
     Physics* physics() const { return physics_; }
 
@@ -63,18 +61,12 @@ class BoxCollider : public Collider {
   public:
     Vec3 size{1, 1, 1};
     ColliderShape shape() const override { return ColliderShape::Box; }
-
-  protected:
-    Vec3 dimensions() const override { return size; }
 };
 
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
     ColliderShape shape() const override { return ColliderShape::Sphere; }
-
-  protected:
-    Vec3 dimensions() const override { return {radius, 0, 0}; }
 };
 
 class CapsuleCollider : public Collider {
@@ -85,9 +77,6 @@ class CapsuleCollider : public Collider {
     // Axis of the capsule: 0 x, 1 y, 2 z.
     int direction = 1;
     ColliderShape shape() const override { return ColliderShape::Capsule; }
-
-  protected:
-    Vec3 dimensions() const override { return {radius, height, float(direction)}; }
 };
 
 // Static triangle mesh for level geometry, in the object's local space. It has no inside: only
@@ -98,9 +87,6 @@ class MeshCollider : public Collider {
     // Three per triangle, into vertices.
     std::vector<int> indices;
     ColliderShape shape() const override { return ColliderShape::Mesh; }
-
-  protected:
-    Vec3 dimensions() const override { return {float(vertices.size()), float(indices.size()), 0}; }
 };
 
 }  // namespace engine

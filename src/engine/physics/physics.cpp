@@ -14,17 +14,49 @@ namespace {
 // Bit for bit: a few integer compares, and a NaN field reads as unchanged rather than as
 // changed on every step.
 bool Same(const Vec3& a, const Vec3& b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+    static_assert(sizeof(Vec3) == 12);
+    uint64_t a01, b01;
+    uint32_t a2, b2;
+    std::memcpy(&a01, &a, 8);
+    std::memcpy(&b01, &b, 8);
+    std::memcpy(&a2, &a.z, 4);
+    std::memcpy(&b2, &b.z, 4);
+    return ((a01 ^ b01) | (a2 ^ b2)) == 0;
 }
+// The shape fields as numbers to compare, by kind rather than through a virtual call: every
+// collider is checked on every step. Box: size; sphere: radius; capsule: radius, height and
+// axis; mesh: vertex and index counts.
+Vec3 DimsOf(const Collider& c, ColliderShape kind, bool controller) {
+    switch (kind) {
+        case ColliderShape::Box:
+            return static_cast<const BoxCollider&>(c).size;
+        case ColliderShape::Sphere:
+            return {static_cast<const SphereCollider&>(c).radius, 0, 0};
+        case ColliderShape::Capsule:
+            if (controller) {
+                auto& cc = static_cast<const CharacterController&>(c);
+                return {cc.radius, cc.height, 1};
+            } else {
+                auto& cap = static_cast<const CapsuleCollider&>(c);
+                return {cap.radius, cap.height, float(cap.direction)};
+            }
+        case ColliderShape::Mesh: {
+            auto& m = static_cast<const MeshCollider&>(c);
+            return {float(m.vertices.size()), float(m.indices.size()), 0};
+        }
+    }
+    return {};
+}
+
 Vec3 Abs(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
 // A shape's size at the object's world scale. Capsules and spheres stay round: they take the
 // largest scale across them.
-ShapeSpec SpecOf(Collider& c, Vec3 dims, Vec3 scale) {
+ShapeSpec SpecOf(Collider& c, ColliderShape kind, Vec3 dims, Vec3 scale) {
     ShapeSpec spec;
-    spec.kind = c.shape();
+    spec.kind = kind;
     Vec3 s = Abs(scale);
     switch (spec.kind) {
         case ColliderShape::Box:
@@ -66,7 +98,7 @@ bool Physics::Impl::Pose(uint32_t s) {
     Slot& sl = slots[s];
     Collider& c = *sl.collider;
     Transform& t = *sl.transform;
-    Vec3 dims = c.dimensions();
+    Vec3 dims = DimsOf(c, sl.kind, sl.isController);
     bool rebuild = !sl.built || !Same(dims, sl.dims) || !Same(c.center, sl.center) ||
                    c.isTrigger != sl.trigger;
     const uint64_t stamp = t.changeStamp();
@@ -105,7 +137,7 @@ void Physics::Impl::Rebuild(uint32_t s, Vec3 dims, Vec3 scale) {
         empty.kind = ColliderShape::Mesh;
         backend.Build(s, empty);
     } else {
-        backend.Build(s, SpecOf(c, dims, scale));
+        backend.Build(s, SpecOf(c, sl.kind, dims, scale));
     }
     sl.built = true;
     sl.dims = dims;
@@ -149,6 +181,25 @@ void Physics::Impl::Sync(uint32_t s) {
     sl.inWorld = true;
 }
 
+bool Physics::Impl::QuickSync(uint32_t s) {
+    Slot& sl = slots[s];
+    const Collider& c = *sl.collider;
+    if (!sl.inWorld || !sl.built || !c.isLive() || c.isTrigger != sl.trigger ||
+        !Same(c.center, sl.center) || !Same(DimsOf(c, sl.kind, sl.isController), sl.dims) ||
+        uint8_t(sl.object->layer & 31) != sl.layer || sl.bodyEpoch != bodyEpoch)
+        return false;
+    const Transform& t = *sl.transform;
+    const uint64_t stamp = t.changeStamp();
+    if (stamp == sl.stamp) return true;
+    // A sphere on its own transform, which has no parent to ask and no rotation to take.
+    if (sl.kind != ColliderShape::Sphere || !sl.centred || !controllers.empty() || t.parent() ||
+        !Same(t.localScale(), sl.scale))
+        return false;
+    backend.PlaceRound(s, t.localPosition());
+    sl.stamp = stamp;
+    return true;
+}
+
 void Physics::Impl::SyncAll() {
     // Each slot reads three objects scattered over the heap: ask for the lines it reads (both
     // ends of the collider's fields, the transform's pose and stamp, the object's layer) a few
@@ -168,7 +219,7 @@ void Physics::Impl::SyncAll() {
                 __builtin_prefetch(&next.object->layer);
             }
         }
-        Sync(s);
+        if (slots[s].collider && !QuickSync(s)) Sync(s);
     }
     syncedEpoch = world.changeEpoch();
     dirty = false;

@@ -74,6 +74,9 @@ struct Physics::Impl {
     void Rebuild(uint32_t s, Vec3 dims, Vec3 scale);
     bool ValidMesh(MeshCollider& m);
     void Sync(uint32_t s);
+    // The common case of Sync, inline: nothing changed, or a sphere that only moved. False
+    // leaves the slot to Sync.
+    bool QuickSync(uint32_t s);
     void SyncAll();
 
     // The object's behaviours, found again only when its component list changed: components
