@@ -1,5 +1,6 @@
 // A part of a game object. Engine components (colliders, renderers) hook attach and activation.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/object.hpp"
@@ -17,6 +18,9 @@ public:
     bool CompareTag(const std::string& t) const { return tag() == t; }
     // True for a Behaviour: cheaper than a cast on paths that run for every component.
     bool isBehaviour() const { return isBehaviour_; }
+    // Its class's number in the search tables (component_types.hpp), given when it joins.
+    static constexpr uint32_t kUnnumbered = UINT32_MAX;
+    uint32_t typeNumber() const { return typeNumber_; }
 
 protected:
     // Engine hooks: once after the component joins its object, once before it leaves.
@@ -31,10 +35,13 @@ private:
     friend class World;
     friend class Behaviour;
     friend class BehaviourLists;
+    friend class ComponentIndex;
     GameObject* gameObject_ = nullptr;
     bool attached_ = false;
     bool effectiveActive_ = false;
     bool isBehaviour_ = false;
+    uint32_t typeNumber_ = kUnnumbered;
+    uint32_t typeSlot_ = 0;  // place in the World's list of its class
 };
 
 }  // namespace engine

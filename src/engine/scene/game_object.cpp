@@ -26,11 +26,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
     components_.push_back(std::move(component));
     c.attached_ = true;
+    world().componentIndex_.Add(c);
     c.OnAttach();
-    if (c.isBehaviour()) {
-        ++behaviourCount_;
-        world().behaviourLists_.Add(static_cast<Behaviour&>(c));
-    }
+    if (c.isBehaviour()) world().behaviourLists_.Add(static_cast<Behaviour&>(c));
     // Inside a build the object may predate it, so it must be woken with the built roots.
     if (world().building_ == 0)
         world().SyncTree(*this);

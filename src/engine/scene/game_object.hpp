@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/component_types.hpp"
 #include "engine/scene/tag.hpp"
 #include "engine/scene/transform.hpp"
 
@@ -38,7 +39,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -46,7 +47,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its ancestors.
@@ -79,6 +80,7 @@ private:
     friend class World;
     friend class Transform;
     friend class TagIndex;
+    friend class ComponentIndex;
     void Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -95,8 +97,6 @@ private:
     bool keepOnLoad_ = false;
     size_t slot_ = 0;  // index in the World's object list
     size_t tagSlot_ = 0;  // index in its tag's list
-    // Behaviours attached and not yet removed.
-    uint32_t behaviourCount_ = 0;
 };
 
 }  // namespace engine

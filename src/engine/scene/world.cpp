@@ -93,6 +93,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     Register(*transform);
     transform->attached_ = true;
     go.transform_ = transform.get();
+    componentIndex_.Add(*transform);
     go.components_.push_back(std::move(transform));
     if (parent) {
         go.transform_->parent_ = parent;
@@ -203,6 +204,7 @@ void World::MarkDestroyed(GameObject& go) {
 
 void World::FinishComponent(Component& c) {
     if (!c.attached_) return;  // refused on a dying object: it never joined
+    componentIndex_.Remove(c);
     // Frames go before the behaviour's memory does: their locals may still point into it.
     routines_.DestroyAll(c.handle());
     if (c.isBehaviour()) {
@@ -253,7 +255,6 @@ void World::FlushDestroyed() {
                              [c](auto& p) { return p.get() == c; }) == go.components_.end())
                 continue;
             FinishComponent(*c);
-            if (c->attached_ && c->isBehaviour()) --go.behaviourCount_;
             freeSlots_.push_back(c->handle_.index);
             std::erase_if(go.components_, [c](auto& p) { return p.get() == c; });
             removed = true;

@@ -16,6 +16,7 @@
 #include "engine/routine/scheduler.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/behaviour_lists.hpp"
+#include "engine/scene/component_index.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/system.hpp"
@@ -72,20 +73,14 @@ public:
     GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    // In object order, and on one object in component order, as a walk over the scene gives.
     template <class T>
     T* FindObjectOfType() const {
-        for (const auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy() && MayHold<T>(*o))
-                if (auto* c = o->GetComponent<T>()) return c;
-        return nullptr;
+        return componentIndex_.First<T>();
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
-        std::vector<T*> out;
-        for (const auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy() && MayHold<T>(*o))
-                for (T* c : o->GetComponents<T>()) out.push_back(c);
-        return out;
+        return componentIndex_.All<T>();
     }
     size_t objectCount() const { return aliveObjects_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -160,14 +155,6 @@ private:
         SceneBuilder builder;
     };
 
-    // Most objects of a figure are bare meshes: a search for a behaviour passes them unasked.
-    template <class T>
-    static bool MayHold(const GameObject& o) {
-        if constexpr (std::is_base_of_v<Behaviour, T>)
-            return o.behaviourCount_ > 0;
-        else
-            return true;
-    }
     void Register(Object& object);
     void Unregister(Object& object);
     void AddSystem(System* system);
@@ -196,6 +183,7 @@ private:
     uint64_t changeEpoch_ = 1;
     uint64_t lookupEpoch_ = 1;
     TagIndex tags_;
+    ComponentIndex componentIndex_;
     int building_ = 0;
     bool inFrame_ = false;
     int pendingScene_ = -1;

@@ -1,0 +1,33 @@
+#include "engine/scene/component_index.hpp"
+
+namespace engine {
+
+void ComponentIndex::Add(Component& c) {
+    if (c.typeNumber_ == Component::kUnnumbered) c.typeNumber_ = ComponentTypeNumber(typeid(c));
+    if (c.typeNumber_ >= byType_.size()) byType_.resize(size_t(c.typeNumber_) + 1);
+    auto& list = byType_[c.typeNumber_];
+    c.typeSlot_ = uint32_t(list.size());
+    list.push_back(&c);
+}
+
+void ComponentIndex::Remove(Component& c) {
+    if (c.typeNumber_ >= byType_.size()) return;
+    auto& list = byType_[c.typeNumber_];
+    uint32_t at = c.typeSlot_;
+    if (at >= list.size() || list[at] != &c) return;
+    list[at] = list.back();
+    list[at]->typeSlot_ = at;
+    list.pop_back();
+}
+
+bool ComponentIndex::Before(const Found& a, const Found& b) {
+    if (a.objectSlot != b.objectSlot) return a.objectSlot < b.objectSlot;
+    // Two on one object: their order on it.
+    for (const auto& c : a.component->gameObject().components()) {
+        if (c.get() == a.component) return c.get() != b.component;
+        if (c.get() == b.component) return false;
+    }
+    return false;
+}
+
+}  // namespace engine
