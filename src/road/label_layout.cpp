@@ -2,6 +2,8 @@
 #include "road/label_layout.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -102,7 +104,54 @@ struct Label {
     std::vector<engine::GameObject*> rows;
     float distance;
     std::optional<Box> full, name;
-    bool behindWall;
+    engine::Vec3 centre;
+};
+
+// The boxes placed so far, filed by the screen cells they cover, so that a crowd of labels
+// costs a look at its neighbours each, not at every label placed before. Boxes past the
+// screen's edges are filed in the edge cells, which keeps every pair that may overlap in a
+// shared cell.
+class PlacedBoxes {
+  public:
+    PlacedBoxes(engine::Vec2 screen, float gap)
+        : cols_(Cells(screen.x)), rows_(Cells(screen.y)), gap_(gap),
+          cells_(static_cast<size_t>(cols_ * rows_)) {}
+
+    bool Fits(const Box& b) const {
+        auto [c0, r0, c1, r1] = Span(b);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                for (int i : cells_[static_cast<size_t>(r * cols_ + c)])
+                    if (boxes_[static_cast<size_t>(i)].Overlaps(b, gap_)) return false;
+        return true;
+    }
+    void Add(const Box& b) {
+        int index = static_cast<int>(boxes_.size());
+        boxes_.push_back(b);
+        auto [c0, r0, c1, r1] = Span(b);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) cells_[static_cast<size_t>(r * cols_ + c)].push_back(index);
+    }
+
+  private:
+    static constexpr float kCell = 64;
+    // The screen's cells and one more on each side for what lies beyond.
+    static int Cells(float pixels) { return static_cast<int>(std::max(0.0f, pixels) / kCell) + 3; }
+    static int Clamp(float v, int n) {
+        float cell = std::floor(v / kCell) + 1;
+        // A box without a place on screen overlaps nothing anyway.
+        if (std::isnan(cell)) return 0;
+        return static_cast<int>(std::clamp(cell, 0.0f, static_cast<float>(n - 1)));
+    }
+    std::array<int, 4> Span(const Box& b) const {
+        float g = std::fabs(gap_);
+        return {Clamp(b.x0 - g, cols_), Clamp(b.y0 - g, rows_), Clamp(b.x1 + g, cols_), Clamp(b.y1 + g, rows_)};
+    }
+
+    int cols_, rows_;
+    float gap_;
+    std::vector<std::vector<int>> cells_;
+    std::vector<Box> boxes_;
 };
 
 void Apply(const Label& label, LabelLayout::Mode mode) {
@@ -158,9 +207,8 @@ void LabelLayout::Layout() {
         }
         // A row went: measure again next pass.
         if (!intact) info->shape.measured = false;
-        engine::Vec3 centre = canvasTransform->position();
-        l.distance = engine::Vec3::Distance(eye, centre);
-        l.behindWall = physics.Linecast(eye, centre, wallMask);
+        l.centre = canvasTransform->position();
+        l.distance = engine::Vec3::Distance(eye, l.centre);
         labels.push_back(std::move(l));
     }
     // One-line labels (the income counters) first: they are what the player walks to.
@@ -170,30 +218,28 @@ void LabelLayout::Layout() {
         return a.distance < b.distance;
     });
 
-    std::vector<Box> placed;
-    auto fits = [&](const Box& b) {
-        return std::none_of(placed.begin(), placed.end(),
-                            [&](const Box& p) { return p.Overlaps(b, gapPixels); });
-    };
+    PlacedBoxes placed(cam->pixelSize(), gapPixels);
     for (const Label& l : labels) {
-        if (l.behindWall || (l.name && l.name->y1 - l.name->y0 > tooTall)) {
+        if (l.name && l.name->y1 - l.name->y0 > tooTall) {
             Apply(l, Mode::Hidden);
             continue;
         }
-        if (!l.full) {
-            // Off screen or behind the camera: nothing to clash with.
-            Apply(l, Mode::Full);
-            continue;
+        // Off screen or behind the camera there is nothing to clash with.
+        Mode mode = Mode::Full;
+        const Box* spot = nullptr;
+        if (l.full && placed.Fits(*l.full)) {
+            spot = &*l.full;
+        } else if (l.full && l.rows.size() > 1 && l.name && placed.Fits(*l.name)) {
+            mode = Mode::NameOnly;
+            spot = &*l.name;
+        } else if (l.full) {
+            mode = Mode::Hidden;
         }
-        if (fits(*l.full)) {
-            Apply(l, Mode::Full);
-            placed.push_back(*l.full);
-        } else if (l.rows.size() > 1 && l.name && fits(*l.name)) {
-            Apply(l, Mode::NameOnly);
-            placed.push_back(*l.name);
-        } else {
-            Apply(l, Mode::Hidden);
-        }
+        // Only a label that would be drawn needs the look past the walls; one behind a wall
+        // takes no room.
+        if (mode != Mode::Hidden && physics.Linecast(eye, l.centre, wallMask)) mode = Mode::Hidden;
+        Apply(l, mode);
+        if (mode != Mode::Hidden && spot) placed.Add(*spot);
     }
 }
 

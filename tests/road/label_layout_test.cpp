@@ -7,6 +7,7 @@
 
 #include "content/catalogue/meme_catalogue.hpp"
 #include "content/catalogue/meme_template.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/physics/collider.hpp"
 #include "support/road_labels.hpp"
 #include "support/temp_world.hpp"
@@ -82,6 +83,45 @@ TEST_F(LabelLayoutTest, ALabelBehindAWallIsNotDrawn) {
     world.Step(kFrame);
     layout.Layout();
     EXPECT_TRUE(What(hidden).canvas);
+}
+
+TEST_F(LabelLayoutTest, ALabelBehindAWallTakesNoRoomFromTheOnesItWouldCover) {
+    engine::GameObject& walled = Meme({0, 0, 0});
+    engine::GameObject& behind = Meme({0.6f, 0, 4});
+    world.Step(kFrame);
+    layout.Layout();
+    const int rows = What(walled).rows;
+    ASSERT_TRUE(What(walled).canvas);
+    ASSERT_FALSE(What(behind).canvas && What(behind).rows == rows);
+
+    // A small wall right in front of the nearer label hides it alone.
+    engine::Vec3 centre = walled.GetComponentInChildren<game::InfoObjectMeme>()->canvasTransform->position();
+    engine::GameObject& wall = world.CreateObject("Wall");
+    wall.transform().SetPosition(centre + engine::Vec3{0, 0, -0.3f});
+    wall.AddComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.1f};
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_FALSE(What(walled).canvas);
+    EXPECT_TRUE(What(behind).canvas);
+    EXPECT_EQ(What(behind).rows, rows);
+}
+
+TEST_F(LabelLayoutTest, LabelsReachingPastTheScreensEdgeStillClash) {
+    // The farther label straddles the right edge; the nearer one, which covers it, lies past
+    // the edge altogether.
+    auto* cam = engine::Camera::Main(world);
+    const float edge = cam->pixelSize().x;
+    float x = 0;
+    while (cam->WorldToScreenPoint({x + 0.6f, 3, 1.5f}).x < edge + 20 && x < 100) x += 0.05f;
+    ASSERT_LT(x, 100);
+    engine::GameObject& front = Meme({x, 0, 0});
+    engine::GameObject& beside = Meme({x + 0.6f, 0, 1.5f});
+    world.Step(kFrame);
+    layout.Layout();
+    const int rows = What(front).rows;
+    ASSERT_GT(rows, 1);
+    EXPECT_TRUE(What(front).canvas);
+    EXPECT_TRUE(!What(beside).canvas || What(beside).rows == 1);
 }
 
 }  // namespace

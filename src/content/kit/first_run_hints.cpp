@@ -40,8 +40,10 @@ bool FirstRunHints::Seen(int index) const {
 }
 
 bool FirstRunHints::AllSeen() const {
-    for (int i = 0; i < static_cast<int>(hints.size()); ++i)
-        if (!Seen(i)) return false;
+    // One read of the store for all of them: the pause menu's switch asks every frame.
+    const uint32_t bits = SeenBits();
+    for (int i = 0; i < static_cast<int>(hints.size()) && i < kMaxHints; ++i)
+        if (((bits >> i) & 1u) == 0) return false;
     return true;
 }
 

@@ -26,10 +26,9 @@ bool Shut(const RaidReport::Watched& h) {
 
 }  // namespace
 
-bool RaidReport::Inside(const Watched& house, const engine::Transform& who) {
+bool RaidReport::Inside(const Watched& house, const engine::BoxCollider* box, const engine::Transform& who) {
     const game::TargetPointManager* base = house.base.get();
-    const auto* box = base ? base->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
-    if (!box) return false;
+    if (!base || !box) return false;
     const engine::Transform& t = base->transform();
     engine::Vec3 p = t.InverseTransformPoint(who.position()) - box->center;
     // The volume stops short of the door: a character standing in the doorway when it shuts
@@ -91,8 +90,17 @@ void RaidReport::WatchMemes() {
 void RaidReport::WatchCharacter(engine::Handle key, const engine::Transform& who, bool knockedBack) {
     int in = 0;
     bool shut = false;
-    for (const Watched& h : houses)
-        if (const auto* base = h.base.get(); base && Inside(h, who)) {
+    // The houses' volumes, found once: a house keeps its box.
+    if (boxes_.size() != houses.size()) {
+        boxes_.clear();
+        for (const Watched& h : houses) {
+            const auto* base = h.base.get();
+            boxes_.emplace_back(base ? base->gameObject().GetComponent<engine::BoxCollider>() : nullptr);
+        }
+    }
+    for (size_t i = 0; i < houses.size(); ++i)
+        if (const Watched& h = houses[i]; const auto* base = h.base.get()) {
+            if (!Inside(h, boxes_[i].get(), who)) continue;
             in = base->numHousePerson;
             shut = Shut(h);
         }

@@ -11,6 +11,7 @@
 #include "engine/scene/ref.hpp"
 
 namespace engine {
+class BoxCollider;
 class Transform;
 }
 
@@ -59,13 +60,14 @@ class RaidReport : public engine::Behaviour {
 
   private:
     // Whether `who` stands in the house's own trigger volume, reaching out to the door.
-    static bool Inside(const Watched& house, const engine::Transform& who);
+    static bool Inside(const Watched& house, const engine::BoxCollider* box, const engine::Transform& who);
     void WatchMemes();
     void WatchCharacter(engine::Handle key, const engine::Transform& who, bool knockedBack);
 
     // Person numbers of the houses, and which is the player's, kept for the summary: at the
     // end of the run the houses go before the report does.
     std::vector<int> persons_;
+    std::vector<engine::Ref<engine::BoxCollider>> boxes_;
     int playerPerson_ = 0;
     // Per character: the house it stood in last frame (0 for none) and its knockback state.
     std::map<engine::Handle, std::pair<int, bool>> characters_;
