@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -66,6 +67,85 @@ TEST(Broadphase, ReportsExactlyTheTouchingSpherePairs) {
             EXPECT_TRUE(expected.count(p) || borderline.count(p))
                 << "round " << round << ": " << p.first << "-" << p.second << " reported apart";
     }
+}
+
+// Which pairs are in, kept from Enter and Exit alone.
+struct Inside : Behaviour {
+    std::set<std::pair<std::string, std::string>>* in = nullptr;
+    int* doubled = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        if (!in->insert(Key(other)).second) ++*doubled;
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (!in->erase(Key(other))) ++*doubled;
+    }
+    std::pair<std::string, std::string> Key(Collider& other) const {
+        return {gameObject().name, other.gameObject().name};
+    }
+};
+
+float SqrDistanceToBox(Vec3 p, Vec3 center, Vec3 half) {
+    float d = 0;
+    for (int i = 0; i < 3; ++i) {
+        float e = std::max(std::fabs(p[i] - center[i]) - half[i], 0.0f);
+        d += e * e;
+    }
+    return d;
+}
+
+// Trigger spheres on a layer that ignores itself wander among trigger boxes wide and narrow
+// (the wide ones are searched apart from the grid), some riding a moving parent, some scaled:
+// after every step the pairs that entered and have not exited are exactly the touching ones,
+// and no pair enters twice or exits without entering.
+TEST(Broadphase, MovingSpheresEnterAndExitBoxesAsTheyTouch) {
+    World w;
+    constexpr int kMovers = 9;
+    w.Service<Physics>().IgnoreLayerCollision(kMovers, kMovers);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-12, 12), step(-0.3f, 0.3f);
+    std::set<std::pair<std::string, std::string>> in;
+    int doubled = 0;
+    struct Zone {
+        std::string name;
+        Vec3 center, half;
+    };
+    std::vector<Zone> zones;
+    const Vec3 sizes[] = {{10, 3, 10}, {0.6f, 3, 0.6f}, {6, 3, 1}, {1.5f, 3, 1.5f}};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 at{-10.5f + 3.0f * float(i), 0, pos(rng) * 0.5f};
+        Vec3 size = sizes[i % 4];
+        std::string name = "Z" + std::to_string(i);
+        Box(w, name, at, size, true).gameObject().AddComponent<Inside>().in = &in;
+        zones.push_back({name, at, size * 0.5f});
+    }
+    for (auto& c : w.FindObjectsOfType<Inside>()) c->doubled = &doubled;
+    GameObject& carrier = w.CreateObject("Carrier");
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 120; ++i) {
+        auto& s = Sphere(w, "S" + std::to_string(i), {pos(rng), 0, pos(rng)}, 0.4f, true);
+        s.gameObject().layer = kMovers;
+        if (i % 10 == 0) s.transform().SetParent(&carrier.transform());
+        if (i % 7 == 0) s.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+        spheres.push_back(&s);
+    }
+    for (int round = 0; round < 200; ++round) {
+        carrier.transform().Translate({step(rng), 0, step(rng)}, Space::World);
+        for (auto* s : spheres)
+            if (!s->transform().parent()) s->transform().Translate({step(rng), 0, step(rng)});
+        w.Step(kFixed);
+        for (auto* s : spheres) {
+            Vec3 p = s->transform().position();
+            float r = s->radius * s->transform().lossyScale().x;
+            for (const Zone& z : zones) {
+                float gap = std::sqrt(SqrDistanceToBox(p, z.center, z.half)) - r;
+                if (std::fabs(gap) < 1e-4f) continue;  // too close to call
+                bool reported = in.count({z.name, s->gameObject().name}) > 0;
+                EXPECT_EQ(reported, gap < 0) << "round " << round << ": " << z.name << "-"
+                                             << s->gameObject().name << " gap " << gap;
+            }
+        }
+    }
+    EXPECT_EQ(doubled, 0);
 }
 
 }  // namespace
