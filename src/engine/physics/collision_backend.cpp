@@ -106,17 +106,18 @@ struct CollisionBackend::Bullet {
     }
 };
 
-// Read on every move and pair test: kept dense, apart from Bullet's bulky objects.
-struct CollisionBackend::Hot {
+// Read on every move and pair test: kept dense, apart from Bullet's bulky objects, with what a
+// moving sphere reads in its first cache line.
+struct alignas(64) CollisionBackend::Hot {
+    btDbvtNode* leaf = nullptr;  // set while it sits in its tree
+    Bounds fat;
+    uint64_t movedAt = 0;  // the clock when its pose or shape last changed
     ColliderShape kind = ColliderShape::Sphere;
     TreeKind tree = TreeKind::None;  // where it belongs
     bool hasShape = false;
     bool stale = true;  // Bullet's copy of the pose lags behind
-    int capsuleAxis = 1;
     ConvexPose pose;
-    btDbvtNode* leaf = nullptr;  // set while it sits in its tree
-    Bounds fat;
-    uint64_t movedAt = 0;  // the clock when its pose or shape last changed
+    int capsuleAxis = 1;
 };
 
 struct CollisionBackend::Entry {

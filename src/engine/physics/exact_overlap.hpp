@@ -11,11 +11,12 @@ enum class ConvexKind : unsigned char { Sphere, Box, Capsule };
 // A posed shape. Box: half extents and its rotation; sphere: radius; capsule: radius, the unit
 // axis of its segment in world space and half the distance between its cap centres.
 struct ConvexPose {
-    ConvexKind kind = ConvexKind::Sphere;
+    // What a moving sphere reads first.
     Vec3 center;
+    float radius = 0;
+    ConvexKind kind = ConvexKind::Sphere;
     Quat rotation = Quat::Identity();
     Vec3 half;
-    float radius = 0;
     Vec3 axis = Vec3::Up();
     float halfSegment = 0;
 };

@@ -45,7 +45,10 @@ void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<Trigg
     }
     pairs_.swap(current);
     dropped_.assign(pairs_.size(), 0);
+    indexed_ = false;
+}
 
+void TriggerTracker::Index() {
     // Counting sort by slot, so a collider that leaves finds its pairs at once.
     uint32_t slots = 0;
     for (const auto& p : pairs_) slots = std::max({slots, p.slotA + 1, p.slotB + 1});
@@ -61,9 +64,11 @@ void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<Trigg
         bySlot_[fill_[pairs_[k].slotA]++] = k;
         bySlot_[fill_[pairs_[k].slotB]++] = k;
     }
+    indexed_ = true;
 }
 
-std::span<const uint32_t> TriggerTracker::PairsOf(uint32_t slot) const {
+std::span<const uint32_t> TriggerTracker::PairsOf(uint32_t slot) {
+    if (!indexed_) Index();
     if (slot + 1 >= offsets_.size()) return {};
     return {bySlot_.data() + offsets_[slot], bySlot_.data() + offsets_[slot + 1]};
 }

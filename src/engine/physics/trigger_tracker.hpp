@@ -40,16 +40,20 @@ class TriggerTracker {
     void Drop(uint32_t index) { dropped_[index] = 1; }
     bool dropped(uint32_t index) const { return dropped_[index] != 0; }
     const TriggerPair& pair(uint32_t index) const { return pairs_[index]; }
-    // Indices of tracked pairs that have this slot on either side.
-    std::span<const uint32_t> PairsOf(uint32_t slot) const;
+    // Indices of tracked pairs that have this slot on either side. The index behind it is
+    // built on the first ask after a step: most steps remove nothing.
+    std::span<const uint32_t> PairsOf(uint32_t slot);
     size_t size() const { return pairs_.size(); }
 
   private:
+    void Index();
+
     std::vector<TriggerPair> pairs_;
     std::vector<uint8_t> dropped_;
     std::vector<uint32_t> offsets_;  // per slot, into bySlot_
     std::vector<uint32_t> bySlot_;
     std::vector<uint32_t> fill_;
+    bool indexed_ = false;
     std::vector<std::pair<uint64_t, uint32_t>> order_, scratch_;
     std::vector<TriggerPair> sorted_;
 };
