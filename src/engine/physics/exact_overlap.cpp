@@ -20,38 +20,55 @@ float SqrDistancePointBox(Vec3 p, Vec3 half) {
     return d;
 }
 
+// The columns of the rotation's matrix: what it makes of the x, y and z axes.
+void Axes(Quat q, Vec3 (&out)[3]) {
+    float x2 = q.x * 2, y2 = q.y * 2, z2 = q.z * 2;
+    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2, xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    out[0] = {1 - (yy + zz), xy + wz, xz - wy};
+    out[1] = {xy - wz, 1 - (xx + zz), yz + wx};
+    out[2] = {xz + wy, yz - wx, 1 - (xx + yy)};
+}
+
 bool BoxBox(const ConvexPose& a, const ConvexPose& b) {
     // The axes of each box in world space, then b's in a's frame.
-    Vec3 ax[3] = {a.rotation * Vec3::Right(), a.rotation * Vec3::Up(),
-                  a.rotation * Vec3::Forward()};
-    Vec3 bx[3] = {b.rotation * Vec3::Right(), b.rotation * Vec3::Up(),
-                  b.rotation * Vec3::Forward()};
+    Vec3 ax[3], bx[3];
+    Axes(a.rotation, ax);
     Vec3 d = b.center - a.center;
-    float t[3], r[3][3], absR[3][3];
+    float t[3] = {Vec3::Dot(d, ax[0]), Vec3::Dot(d, ax[1]), Vec3::Dot(d, ax[2])};
+    // Plain arrays: the loops below index them by variables.
+    const float ha[3] = {a.half.x, a.half.y, a.half.z}, hb[3] = {b.half.x, b.half.y, b.half.z};
+    // A centre inside the other box settles it at once.
+    if (std::fabs(t[0]) <= ha[0] && std::fabs(t[1]) <= ha[1] && std::fabs(t[2]) <= ha[2])
+        return true;
+    Axes(b.rotation, bx);
+    float r[3][3], absR[3][3];
     // Near-parallel edges make the cross axes degenerate: a small epsilon keeps them from
     // reporting a separation that is not there.
     constexpr float kEps = 1e-6f;
-    for (int i = 0; i < 3; ++i) {
-        t[i] = Vec3::Dot(d, ax[i]);
+    for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             r[i][j] = Vec3::Dot(ax[i], bx[j]);
             absR[i][j] = std::fabs(r[i][j]) + kEps;
         }
-    }
-    const Vec3 ha = a.half, hb = b.half;
+    // The centres' offset along b's axes.
+    float tb[3];
+    for (int j = 0; j < 3; ++j) tb[j] = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::fabs(tb[0]) <= hb[0] && std::fabs(tb[1]) <= hb[1] && std::fabs(tb[2]) <= hb[2])
+        return true;
     for (int i = 0; i < 3; ++i) {
-        float rb = hb.x * absR[i][0] + hb.y * absR[i][1] + hb.z * absR[i][2];
+        float rb = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
         if (std::fabs(t[i]) > ha[i] + rb + kSlack) return false;
     }
     for (int j = 0; j < 3; ++j) {
-        float ra = ha.x * absR[0][j] + ha.y * absR[1][j] + ha.z * absR[2][j];
-        float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-        if (std::fabs(tj) > ra + hb[j] + kSlack) return false;
+        float ra = ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+        if (std::fabs(tb[j]) > ra + hb[j] + kSlack) return false;
     }
+    constexpr int kNext[3] = {1, 2, 0}, kLast[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        const int i1 = kNext[i], i2 = kLast[i];
         for (int j = 0; j < 3; ++j) {
-            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const int j1 = kNext[j], j2 = kLast[j];
             float ra = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
             float rb = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
             float tl = t[i2] * r[i1][j] - t[i1] * r[i2][j];
