@@ -180,11 +180,19 @@ void LabelLayout::Layout() {
     float tooTall = kTooClose * cam->pixelSize().y;
     auto& physics = world().Service<engine::Physics>();
 
+    // The manager hides the labels past this distance a few each frame; what it has not come
+    // to yet is not drawn either.
+    const float reach = manager->activationDistance * manager->activationDistance;
     std::vector<Label> labels;
     for (const auto& ref : manager->activeInfoObjects) {
         InfoObjectMeme* info = ref.get();
         engine::Transform* canvasTransform = info ? info->canvasTransform.get() : nullptr;
         if (!canvasTransform || !info->gameObject().activeInHierarchy()) continue;
+        if ((info->transform().position() - eye).SqrMagnitude() > reach) {
+            if (engine::GameObject& canvas = canvasTransform->gameObject(); canvas.activeSelf())
+                canvas.SetActive(false);
+            continue;
+        }
         if (!info->shape.measured) Measure(*canvasTransform, info->shape);
         const LabelShape& shape = info->shape;
         Label l{&canvasTransform->gameObject(), {}, 0, {}, {}, false};

@@ -106,6 +106,22 @@ TEST_F(LabelLayoutTest, ALabelBehindAWallTakesNoRoomFromTheOnesItWouldCover) {
     EXPECT_EQ(What(behind).rows, rows);
 }
 
+TEST_F(LabelLayoutTest, ALabelPastTheManagersDistanceIsNotDrawnBeforeTheManagerComesToIt) {
+    manager.updatesPerFrame = 0;
+    engine::GameObject& near = Meme({0, 0, 0});
+    engine::GameObject& far = Meme({2, 0, manager.activationDistance + 1});
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_TRUE(What(near).canvas);
+    EXPECT_TRUE(far.GetComponentInChildren<game::InfoObjectMeme>()->gameObject().activeSelf());
+    EXPECT_FALSE(What(far).canvas);
+    // Come near, it is drawn again at the next pass.
+    far.transform().SetPosition({6, 0, 10});
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_TRUE(What(far).canvas);
+}
+
 TEST_F(LabelLayoutTest, LabelsReachingPastTheScreensEdgeStillClash) {
     // The farther label straddles the right edge; the nearer one, which covers it, lies past
     // the edge altogether.

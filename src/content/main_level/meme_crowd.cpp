@@ -1,5 +1,7 @@
 #include "content/main_level/meme_crowd.hpp"
 
+#include <string_view>
+
 #include "content/main_level/level_layout.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/scene/template.hpp"
@@ -61,9 +63,8 @@ void MemeCrowd::SeatBases() {
 
 void MemeCrowd::TopUpRoad() {
     // Bought, stolen, sold or past the gate: no longer walking the road.
-    std::erase_if(road_, [](const engine::Ref<GameObject>& m) {
-        return !m || !m->CompareTag(game::MovingObject::kTagRoad);
-    });
+    constexpr std::string_view kRoad = game::MovingObject::kTagRoad;
+    std::erase_if(road_, [kRoad](const engine::Ref<GameObject>& m) { return !m || !(m->tag == kRoad); });
     int want = count - seated_;
     if (static_cast<int>(road_.size()) >= want) return;
     auto* spawner = world().FindObjectOfType<game::RandomSpawner>();
