@@ -46,6 +46,7 @@ struct Tweens::Node {
     int kind = kRotate;
     Ref<Transform> target;
     Quat fromRotation, toRotation;
+    SlerpArc arc;  // from fromRotation to toRotation, once started
     float fromY = 0, toY = 0;
     float duration = 0;  // one loop; for a sequence, its timeline
     Ease ease = Ease::Linear;
@@ -165,6 +166,7 @@ void Tweens::Goto(Node& n, float time) {
             n.fromRotation = t->localRotation();
             n.fromY = t->position().y;
         }
+        if (n.kind == kRotate) n.arc = SlerpArc(n.fromRotation, n.toRotation);
     }
     int loop = 0;
     float local = time;
@@ -189,7 +191,7 @@ void Tweens::Goto(Node& n, float time) {
     Transform* t = n.target.get();
     if (!t) return;
     if (n.kind == kRotate) {
-        t->SetLocalRotation(Quat::SlerpUnclamped(n.fromRotation, n.toRotation, eased));
+        t->SetLocalRotation(n.arc.At(eased));
     } else {
         Vec3 p = t->position();
         p.y = n.fromY + (n.toY - n.fromY) * eased;

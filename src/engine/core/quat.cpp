@@ -74,22 +74,32 @@ float Quat::Angle(Quat a, Quat b) {
     return c > 0.999999f ? 0.0f : std::acos(c) * 2.0f * kRad2Deg;
 }
 
-Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
-    float c = Dot(a, b);
+Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) { return SlerpArc(a, b).At(t); }
+
+SlerpArc::SlerpArc(Quat a, Quat b) : a_(a), b_(b) {
+    float c = Quat::Dot(a, b);
     if (c < 0) {
-        b = {-b.x, -b.y, -b.z, -b.w};
+        b_ = {-b.x, -b.y, -b.z, -b.w};
         c = -c;
     }
+    near_ = c > 0.9995f;
+    if (!near_) {
+        theta_ = std::acos(std::min(c, 1.0f));
+        sinTheta_ = std::sin(theta_);
+    }
+}
+
+Quat SlerpArc::At(float t) const {
     float wa, wb;
-    if (c > 0.9995f) {
+    if (near_) {
         wa = 1 - t;
         wb = t;
     } else {
-        float theta = std::acos(std::min(c, 1.0f));
-        float s = std::sin(theta);
-        wa = std::sin((1 - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
+        wa = std::sin((1 - t) * theta_) / sinTheta_;
+        wb = std::sin(t * theta_) / sinTheta_;
     }
+    const Quat& a = a_;
+    const Quat& b = b_;
     return Quat{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w}
         .Normalized();
 }

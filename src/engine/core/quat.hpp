@@ -36,4 +36,18 @@ struct Quat {
     bool operator==(Quat o) const { return Dot(*this, o) > 0.999999f || Dot(*this, o) < -0.999999f; }
 };
 
+// SlerpUnclamped between two rotations that stay put, with the angle between them worked out
+// once: a tween asks for a point on the same arc every frame.
+class SlerpArc {
+public:
+    SlerpArc() = default;
+    SlerpArc(Quat a, Quat b);
+    Quat At(float t) const;
+
+private:
+    Quat a_, b_;
+    bool near_ = true;  // so close that a straight blend is as good
+    float theta_ = 0, sinTheta_ = 0;
+};
+
 }  // namespace engine

@@ -26,7 +26,12 @@ World::~World() {
             if (!objects_[i]->destroyed() && !objects_[i]->transform().parent()) Destroy(objects_[i].get());
         FlushDestroyed();
     }
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
+}
+
+size_t World::NextServiceNumber() {
+    static size_t next = 0;
+    return next++;
 }
 
 void World::Register(Object& object) {

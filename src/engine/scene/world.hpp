@@ -94,19 +94,21 @@ public:
     // Per-World single instance, made on first use. A System also joins the frame.
     template <class T>
     T& Service() {
-        auto it = services_.find(typeid(T));
-        if (it != services_.end()) return *static_cast<T*>(it->second->get());
+        if (T* found = FindService<T>()) return *found;
         auto owned = std::make_unique<Holder<T>>(*this);
         T& ref = owned->value;
         if constexpr (std::is_base_of_v<System, T>) AddSystem(&ref);
-        serviceOrder_.push_back(typeid(T));
-        services_.emplace(typeid(T), std::move(owned));
+        // After the constructor, which may have made services of its own.
+        size_t n = ServiceNumber<T>();
+        if (n >= services_.size()) services_.resize(n + 1);
+        services_[n] = std::move(owned);
+        serviceOrder_.push_back(n);
         return ref;
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second->get());
+        size_t n = ServiceNumber<T>();
+        return n < services_.size() && services_[n] ? static_cast<T*>(services_[n]->get()) : nullptr;
     }
 
     // Scenes by number. Loading destroys every object not kept and builds the new scene.
@@ -146,6 +148,13 @@ private:
         explicit Holder(World& w) : value(w) { ptr = &value; }
         T value;
     };
+    // Services are looked up many times a frame: by a number per class, not by type name.
+    static size_t NextServiceNumber();
+    template <class T>
+    static size_t ServiceNumber() {
+        static const size_t n = NextServiceNumber();
+        return n;
+    }
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
@@ -201,8 +210,8 @@ private:
     std::vector<System*> systems_;
     std::vector<System*> frameSystems_;  // systems_ as a phase began
     bool systemsChanged_ = false;
-    std::map<std::type_index, std::unique_ptr<HolderBase>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::unique_ptr<HolderBase>> services_;  // by ServiceNumber
+    std::vector<size_t> serviceOrder_;
     std::array<std::string, 32> layerNames_;
     std::map<int, SceneEntry> scenes_;
     int activeScene_ = -1;
