@@ -227,6 +227,10 @@ void Physics::Impl::SyncAll() {
 
 void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
     Listeners& sl = listeners[s];
+    // Adding or removing a component moves the world's lookup epoch: while it stands still, the
+    // list is as it was.
+    if (sl.lookupEpoch == world.lookupEpoch()) return;
+    sl.lookupEpoch = world.lookupEpoch();
     auto& components = go.components();
     Handle last = components.empty() ? Handle{} : components.back()->handle();
     if (sl.componentCount == components.size() && sl.lastComponent == last) return;

@@ -36,6 +36,7 @@ struct Physics::Impl {
     // Who hears a collider's trigger events: its object's behaviours, valid while its component
     // list keeps its length and last member.
     struct Listeners {
+        uint64_t lookupEpoch = 0;  // the world's, when last looked at
         size_t componentCount = 0;
         Handle lastComponent;
         std::vector<Behaviour*> behaviours;
