@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/world.hpp"
@@ -20,11 +21,28 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-std::string RandomSpawner::FormatTime(float time) {
-    int minutes = static_cast<int>(std::floor(time / 60.0f));
+namespace {
+
+std::pair<int, int> MinutesSeconds(float time) {
     // fmod keeps the sign of `time`, as the remainder must.
-    int seconds = static_cast<int>(std::floor(std::fmod(time, 60.0f)));
+    return {static_cast<int>(std::floor(time / 60.0f)), static_cast<int>(std::floor(std::fmod(time, 60.0f)))};
+}
+
+}  // namespace
+
+std::string RandomSpawner::FormatTime(float time) {
+    auto [minutes, seconds] = MinutesSeconds(time);
     return TwoDigits(minutes) + ":" + TwoDigits(seconds);
+}
+
+bool RandomSpawner::Shown::Changes(const engine::Text& t, int newState, float time) {
+    auto [m, sec] = MinutesSeconds(time);
+    if (t.handle() == text && newState == state && m == minutes && sec == seconds) return false;
+    text = t.handle();
+    state = newState;
+    minutes = m;
+    seconds = sec;
+    return true;
 }
 
 void RandomSpawner::Start() {
@@ -128,19 +146,19 @@ void RandomSpawner::UpdateFestivalTimer() {
 }
 
 void RandomSpawner::UpdateTimerDisplays() {
-    UpdateTimerText(type5Timer, type5TimerText.get(), type5Ready);
-    UpdateTimerText(type6Timer, type6TimerText.get(), type6Ready);
+    UpdateTimerText(type5Timer, type5TimerText.get(), type5Ready, type5Shown_);
+    UpdateTimerText(type6Timer, type6TimerText.get(), type6Ready, type6Shown_);
     UpdateFestivalTimerText();
 }
 
-void RandomSpawner::UpdateTimerText(float time, engine::Text* timerText, bool isReady) {
-    if (!timerText) return;
+void RandomSpawner::UpdateTimerText(float time, engine::Text* timerText, bool isReady, Shown& shown) {
+    if (!timerText || !shown.Changes(*timerText, isReady ? 1 : 0, isReady ? 0.0f : time)) return;
     timerText->text = isReady ? std::string("READY") : FormatTime(time);
 }
 
 void RandomSpawner::UpdateFestivalTimerText() {
     engine::Text* label = festivalTimerText.get();
-    if (!label) return;
+    if (!label || !festivalShown_.Changes(*label, isFestivalActive ? 1 : 0, festivalTimer)) return;
     label->text = (isFestivalActive ? "Ends in: " : "Starts in: ") + FormatTime(festivalTimer);
 }
 

@@ -65,8 +65,17 @@ class RandomSpawner : public engine::Behaviour {
     void UpdateRareTimers();
     void UpdateFestivalTimer();
     void UpdateTimerDisplays();
-    void UpdateTimerText(float time, engine::Text* timerText, bool isReady);
+    // What a timer text shows, kept so that it is formatted again only when that changes.
+    struct Shown {
+        engine::Handle text;
+        int state = -1;
+        int minutes = 0, seconds = 0;
+        // False when `text` already shows this; else remembers it.
+        bool Changes(const engine::Text& text, int state, float time);
+    };
+    void UpdateTimerText(float time, engine::Text* timerText, bool isReady, Shown& shown);
     void UpdateFestivalTimerText();
+    Shown type5Shown_, type6Shown_, festivalShown_;
 };
 
 }  // namespace game

@@ -13,8 +13,14 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
+// Unchanged poses are left alone: a character standing still marks no limb as moved.
+void Turn(engine::Transform& t, float degrees) {
+    engine::Quat q = engine::Quat::Euler(degrees, 0, 0);
+    if (t.localRotation() != q) t.SetLocalRotation(q);
+}
+
 void Swing(engine::Ref<engine::Transform>& limb, float degrees) {
-    if (engine::Transform* t = limb.get()) t->SetLocalRotation(engine::Quat::Euler(degrees, 0, 0));
+    if (engine::Transform* t = limb.get()) Turn(*t, degrees);
 }
 
 }  // namespace
@@ -51,8 +57,8 @@ void CharacterPose::LateUpdate() {
     }
     if (state.IsName("Drag")) arms = -170;
 
-    model->SetLocalPosition({0, lift, 0});
-    model->SetLocalRotation(engine::Quat::Euler(tilt, 0, 0));
+    if (engine::Vec3 at{0, lift, 0}; !(model->localPosition() == at)) model->SetLocalPosition(at);
+    Turn(*model, tilt);
     Swing(leftLeg, legs);
     Swing(rightLeg, -legs);
     Swing(leftArm, state.IsName("Drag") ? arms : -arms);
