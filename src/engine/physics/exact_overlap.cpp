@@ -30,7 +30,38 @@ void Axes(Quat q, Vec3 (&out)[3]) {
     out[2] = {xz + wy, yz - wx, 1 - (xx + yy)};
 }
 
+// Both boxes turned about y alone, as things standing on the ground are: y is an axis of both,
+// so every edge-edge axis is one of the face axes, and four axes in the ground plane and the
+// height decide.
+bool UprightBoxBox(const ConvexPose& a, const ConvexPose& b) {
+    Vec3 d = b.center - a.center;
+    if (std::fabs(d.y) > a.half.y + b.half.y + kSlack) return false;
+    // Each box's x and z axes in the ground plane, from its turn (0, y, 0, w).
+    auto axes = [](Quat q, float(&u)[2], float(&v)[2]) {
+        float c = 1 - 2 * q.y * q.y, s = 2 * q.w * q.y;
+        u[0] = c;
+        u[1] = -s;
+        v[0] = s;
+        v[1] = c;
+    };
+    float ua[2], va[2], ub[2], vb[2];
+    axes(a.rotation, ua, va);
+    axes(b.rotation, ub, vb);
+    const float* normals[4] = {ua, va, ub, vb};
+    for (const float* n : normals) {
+        auto reach = [n](const float* u, const float* v, const Vec3& half) {
+            return half.x * (std::fabs(u[0] * n[0] + u[1] * n[1]) + 1e-6f) +
+                   half.z * (std::fabs(v[0] * n[0] + v[1] * n[1]) + 1e-6f);
+        };
+        float gap = std::fabs(d.x * n[0] + d.z * n[1]);
+        if (gap > reach(ua, va, a.half) + reach(ub, vb, b.half) + kSlack) return false;
+    }
+    return true;
+}
+
 bool BoxBox(const ConvexPose& a, const ConvexPose& b) {
+    if (a.rotation.x == 0 && a.rotation.z == 0 && b.rotation.x == 0 && b.rotation.z == 0)
+        return UprightBoxBox(a, b);
     // The axes of each box in world space, then b's in a's frame.
     Vec3 ax[3], bx[3];
     Axes(a.rotation, ax);

@@ -116,6 +116,40 @@ TEST(ExactOverlap, TableOfShapePairs) {
     }
 }
 
+// Boxes turned about y alone take a shorter test. Tilting the whole pair by one rotation keeps
+// the answer and sends it through the general one: both must agree, away from the touching line.
+TEST(ExactOverlap, UprightBoxesAgreeWithTheGeneralTest) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> at(-3, 3), size(0.05f, 2), turn(-180, 180);
+    const Quat tilt = Quat::Euler(23, 0, 11);
+    int touching = 0, apart = 0;
+    for (int i = 0; i < 4000; ++i) {
+        ConvexPose a = Box({at(rng), at(rng) * 0.3f, at(rng)}, {size(rng), size(rng), size(rng)},
+                           {0, turn(rng), 0});
+        ConvexPose b = Box({at(rng), at(rng) * 0.3f, at(rng)}, {size(rng), size(rng), size(rng)},
+                           {0, i % 5 == 0 ? 0 : turn(rng), 0});
+        ConvexPose ta = a, tb = b;
+        ta.center = tilt * a.center;
+        tb.center = tilt * b.center;
+        ta.rotation = tilt * a.rotation;
+        tb.rotation = tilt * b.rotation;
+        bool upright = ConvexTouching(a, b);
+        // Near the touching line either answer holds: nudging the pair apart and together by a
+        // millimetre must give apart and touching in the general test.
+        Vec3 gap = (b.center - a.center).Normalized() * 1e-3f;
+        ConvexPose farther = tb, nearer = tb;
+        farther.center = tilt * (b.center + gap);
+        nearer.center = tilt * (b.center - gap);
+        if (ConvexTouching(ta, farther) != ConvexTouching(ta, nearer)) continue;
+        EXPECT_EQ(upright, ConvexTouching(ta, tb)) << "pair " << i;
+        EXPECT_EQ(upright, ConvexTouching(b, a)) << "pair " << i << " swapped";
+        (upright ? touching : apart) += 1;
+    }
+    // Both answers were asked for many times.
+    EXPECT_GT(touching, 500);
+    EXPECT_GT(apart, 500);
+}
+
 // The closed forms against a dense walk along the segment, over random segments of every
 // direction, including ones parallel to an axis and ones that pass through the box.
 TEST(ExactOverlap, SegmentDistancesMatchADenseWalk) {
