@@ -99,10 +99,31 @@ struct CollisionBackend::Bullet {
         void Process(const btDbvtNode* leaf) override { fn(SlotOf(leaf)); }
         F& fn;
     };
+    // The slots whose fat boxes meet `box`. A walk of our own: Bullet's allocates its stack and
+    // makes a virtual call per leaf, on every large shape's search of every step.
+    std::vector<const btDbvtNode*> spare;
     template <class F>
     void ForEachIn(TreeKind t, const Bounds& box, F&& fn) {
-        Visitor<F> v(fn);
-        trees[int(t)].collideTV(trees[int(t)].m_root, Volume(box), v);
+        const btDbvtNode* root = trees[int(t)].m_root;
+        if (!root) return;
+        const btDbvtVolume volume = Volume(box);
+        // Borrowed, so that a visit that searches again gets a stack of its own.
+        std::vector<const btDbvtNode*> stack;
+        stack.swap(spare);
+        stack.clear();
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const btDbvtNode* n = stack.back();
+            stack.pop_back();
+            if (!Intersect(n->volume, volume)) continue;
+            if (n->isinternal()) {
+                stack.push_back(n->childs[0]);
+                stack.push_back(n->childs[1]);
+            } else {
+                fn(SlotOf(n));
+            }
+        }
+        spare.swap(stack);
     }
 };
 
