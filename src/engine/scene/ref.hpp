@@ -15,8 +15,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) {
         if (target && !target->destroyed()) {
-            world_ = &target->world();
+            generations_ = &GenerationsOf(target->world());
             handle_ = target->handle();
+            target_ = target;
         }
     }
     Ref(T& target) : Ref(&target) {}
@@ -24,16 +25,13 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    T* get() const {
-        if (!world_) return nullptr;
-        return static_cast<T*>(LookupObject(*world_, handle_));
-    }
+    T* get() const { return generations_ && generations_->Live(handle_) ? target_ : nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
-    void reset() { world_ = nullptr; }
+    void reset() { generations_ = nullptr; }
     Handle handle() const { return handle_; }
 
 private:
@@ -42,8 +40,9 @@ private:
         MEMEROAD_ASSERT(target, "empty or dead Ref dereferenced");
         return target;
     }
-    World* world_ = nullptr;
+    const HandleGenerations* generations_ = nullptr;
     Handle handle_;
+    T* target_ = nullptr;
 };
 
 }  // namespace engine

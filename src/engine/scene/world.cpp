@@ -7,6 +7,7 @@
 namespace engine {
 
 Object* LookupObject(const World& world, Handle handle) { return world.Lookup(handle); }
+const HandleGenerations& GenerationsOf(const World& world) { return world.generations_; }
 
 World::World(WorldSettings settings)
     : settings_(std::move(settings)), random_(settings_.seed), routines_(time_, log_) {
@@ -15,7 +16,9 @@ World::World(WorldSettings settings)
     layerNames_[2] = "Ignore Raycast";
     layerNames_[4] = "Water";
     layerNames_[5] = "UI";
-    slots_.push_back({});  // index 0 is never a live object, so a default Handle is empty
+    // Index 0 is never a live object, so a default Handle is empty.
+    slotObjects_.push_back(nullptr);
+    generations_.of.push_back(1);
 }
 
 World::~World() {
@@ -41,18 +44,19 @@ void World::Register(Object& object) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
+        index = static_cast<uint32_t>(slotObjects_.size());
+        slotObjects_.push_back(nullptr);
+        generations_.of.push_back(1);
     }
-    slots_[index].object = &object;
-    object.handle_ = {index, slots_[index].generation};
+    slotObjects_[index] = &object;
+    object.handle_ = {index, generations_.of[index]};
 }
 
 void World::Unregister(Object& object) {
-    Slot& s = slots_[object.handle_.index];
-    if (s.object == &object) {
-        s.object = nullptr;
-        ++s.generation;
+    uint32_t index = object.handle_.index;
+    if (slotObjects_[index] == &object) {
+        slotObjects_[index] = nullptr;
+        ++generations_.of[index];
     }
     object.destroyed_ = true;
 }

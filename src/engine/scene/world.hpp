@@ -128,8 +128,7 @@ public:
     uint64_t lookupEpoch() const { return lookupEpoch_; }
 
     Object* Lookup(Handle h) const {
-        if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return nullptr;
-        return slots_[h.index].object;
+        return generations_.Live(h) ? slotObjects_[h.index] : nullptr;
     }
 
 private:
@@ -137,6 +136,7 @@ private:
     friend class Transform;
     friend class Behaviour;
     friend class Tag;
+    friend const HandleGenerations& GenerationsOf(const World& world);
 
     struct HolderBase {
         virtual ~HolderBase() = default;
@@ -155,10 +155,6 @@ private:
         static const size_t n = NextServiceNumber();
         return n;
     }
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
     struct SceneEntry {
         std::string name;
         SceneBuilder builder;
@@ -198,7 +194,9 @@ private:
     int pendingScene_ = -1;
     size_t aliveObjects_ = 0;
 
-    std::vector<Slot> slots_;
+    // Handle slots: the object in each and its generation.
+    std::vector<Object*> slotObjects_;
+    HandleGenerations generations_;
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingDestroy_;
