@@ -4,16 +4,16 @@
 // Bullet's exact tests for meshes.
 #include "engine/physics/collision_backend.hpp"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-#include <btBulletCollisionCommon.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/backend_parts.hpp"
 #include "engine/physics/exact_overlap.hpp"
 
 namespace engine {
 namespace {
+
+using namespace backend_parts;
 
 // Room a leaf's box keeps around its shape, so that movers touch the tree only now and then.
 // Triggers get more: only pair searches and trigger queries walk their tree, and those test the
@@ -22,132 +22,13 @@ constexpr float kFatMargin = 0.5f, kTriggerFatMargin = 1.0f;
 float FatMargin(TreeKind tree) {
     return tree == TreeKind::Trigger ? kTriggerFatMargin : kFatMargin;
 }
-constexpr float kMinExtent = 1e-4f;
 
-btVector3 ToBt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 FromBt(const btVector3& v) {
-    return {float(v.x()), float(v.y()), float(v.z())};
-}
-btQuaternion ToBt(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-btTransform Pose(Vec3 c, Quat q) {
-    return btTransform(ToBt(q), ToBt(c));
-}
-btDbvtVolume Volume(const Bounds& b) {
-    return btDbvtVolume::FromMM(ToBt(b.min), ToBt(b.max));
-}
-uint32_t SlotOf(const btDbvtNode* leaf) {
-    return uint32_t(reinterpret_cast<uintptr_t>(leaf->data));
-}
 bool Inside(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
 }
 
-// Any contact point at distance ≤ 0: manifolds also report points kept slightly apart.
-struct TouchCallback : btCollisionWorld::ContactResultCallback {
-    bool touching = false;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() <= 0) touching = true;
-        return 0;
-    }
-};
-
-// The deepest penetration, with the normal pointing from the other shape toward the query.
-struct DeepestCallback : btCollisionWorld::ContactResultCallback {
-    float depth = 0;
-    Vec3 normal;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        float d = -float(cp.getDistance());
-        if (d > depth) {
-            depth = d;
-            normal = FromBt(cp.m_normalWorldOnB);
-        }
-        return 0;
-    }
-};
-
-std::unique_ptr<btConvexShape> MakeQueryShape(const QueryShape& q) {
-    if (q.halfHeight <= 0) return std::make_unique<btSphereShape>(std::max(q.radius, kMinExtent));
-    return std::make_unique<btCapsuleShape>(std::max(q.radius, kMinExtent), 2 * q.halfHeight);
-}
-
 }  // namespace
-
-struct CollisionBackend::Bullet {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    // Never holds objects: the world is only the home of Bullet's pair tests.
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-    btDbvt trees[3];  // indexed by TreeKind; None stays empty
-
-    Bullet() {
-        // A leaf that moved out of its fat box goes back in a few levels up from where it was,
-        // not from the root: movers make small steps.
-        for (btDbvt& t : trees) t.m_lkhd = 2;
-    }
-
-    template <class F>
-    struct Visitor : btDbvt::ICollide {
-        explicit Visitor(F& f) : fn(f) {}
-        void Process(const btDbvtNode* leaf) override { fn(SlotOf(leaf)); }
-        F& fn;
-    };
-    // The slots whose fat boxes meet `box`. A walk of our own: Bullet's allocates its stack and
-    // makes a virtual call per leaf, on every large shape's search of every step.
-    std::vector<const btDbvtNode*> spare;
-    template <class F>
-    void ForEachIn(TreeKind t, const Bounds& box, F&& fn) {
-        const btDbvtNode* root = trees[int(t)].m_root;
-        if (!root) return;
-        const btDbvtVolume volume = Volume(box);
-        // Borrowed, so that a visit that searches again gets a stack of its own.
-        std::vector<const btDbvtNode*> stack;
-        stack.swap(spare);
-        stack.clear();
-        stack.push_back(root);
-        while (!stack.empty()) {
-            const btDbvtNode* n = stack.back();
-            stack.pop_back();
-            if (!Intersect(n->volume, volume)) continue;
-            if (n->isinternal()) {
-                stack.push_back(n->childs[0]);
-                stack.push_back(n->childs[1]);
-            } else {
-                fn(SlotOf(n));
-            }
-        }
-        spare.swap(stack);
-    }
-};
-
-// Read on every move and pair test: kept dense, apart from Bullet's bulky objects, with what a
-// moving sphere reads in its first cache line.
-struct alignas(64) CollisionBackend::Hot {
-    btDbvtNode* leaf = nullptr;  // set while it sits in its tree
-    Bounds fat;
-    uint64_t movedAt = 0;  // the clock when its pose or shape last changed
-    ColliderShape kind = ColliderShape::Sphere;
-    TreeKind tree = TreeKind::None;  // where it belongs
-    bool hasShape = false;
-    bool stale = true;  // Bullet's copy of the pose lags behind
-    ConvexPose pose;
-    int capsuleAxis = 1;
-};
-
-struct CollisionBackend::Entry {
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleIndexVertexArray> mesh;
-    std::vector<btScalar> meshVertices;
-    std::vector<int> meshIndices;
-    btCollisionObject object;
-};
 
 CollisionBackend::CollisionBackend() : bullet_(std::make_unique<Bullet>()) {}
 CollisionBackend::~CollisionBackend() {
@@ -443,100 +324,6 @@ bool CollisionBackend::TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t 
     TouchCallback cb;
     bullet_->world.contactPairTest(a == kProbe ? probe_ : &Object(a), &Object(b), cb);
     return cb.touching;
-}
-
-bool CollisionBackend::Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& accept,
-                               BackendHit& hit) {
-    btVector3 f = ToBt(from), t = ToBt(to);
-    btCollisionWorld::ClosestRayResultCallback cb(f, t);
-    btTransform tf(btQuaternion::getIdentity(), f), tt(btQuaternion::getIdentity(), t);
-    auto visit = [&](uint32_t slot) {
-        Entry& e = *entries_[slot];
-        if (!accept(slot)) return;
-        btCollisionObject& o = Object(slot);
-        btCollisionWorld::rayTestSingle(tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb);
-    };
-    Bullet::Visitor<decltype(visit)> v(visit);
-    btDbvt::rayTest(bullet_->trees[int(TreeKind::Solid)].m_root, f, t, v);
-    if (triggers) btDbvt::rayTest(bullet_->trees[int(TreeKind::Trigger)].m_root, f, t, v);
-    if (!cb.hasHit()) return false;
-    hit.slot = uint32_t(cb.m_collisionObject->getUserIndex());
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    hit.fraction = float(cb.m_closestHitFraction);
-    return true;
-}
-
-bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool triggers,
-                             const Filter& accept, BackendHit& hit) {
-    auto shape = MakeQueryShape(q);
-    btTransform tf = Pose(from, q.rotation), tt = Pose(to, q.rotation);
-    btVector3 mn0, mx0, mn1, mx1;
-    shape->getAabb(tf, mn0, mx0);
-    shape->getAabb(tt, mn1, mx1);
-    Bounds swept{Vec3::Min(FromBt(mn0), FromBt(mn1)), Vec3::Max(FromBt(mx0), FromBt(mx1))};
-    btCollisionWorld::ClosestConvexResultCallback cb(tf.getOrigin(), tt.getOrigin());
-    auto visit = [&](uint32_t slot) {
-        Entry& e = *entries_[slot];
-        if (!accept(slot)) return;
-        btCollisionObject& o = Object(slot);
-        btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(),
-                                            o.getWorldTransform(), cb, 0);
-    };
-    bullet_->ForEachIn(TreeKind::Solid, swept, visit);
-    if (triggers) bullet_->ForEachIn(TreeKind::Trigger, swept, visit);
-    if (!cb.hasHit()) return false;
-    hit.slot = uint32_t(cb.m_hitCollisionObject->getUserIndex());
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    // The normal faces the caster, whichever way round the algorithm reported it.
-    if (Vec3::Dot(hit.normal, to - from) > 0) hit.normal = -hit.normal;
-    hit.fraction = float(cb.m_closestHitFraction);
-    return true;
-}
-
-void CollisionBackend::Overlap(const QueryShape& q, Vec3 center, bool triggers,
-                               const Filter& accept, std::vector<uint32_t>& out) {
-    ConvexPose pose;
-    pose.kind = q.halfHeight > 0 ? ConvexKind::Capsule : ConvexKind::Sphere;
-    pose.center = center;
-    pose.rotation = q.rotation;
-    pose.radius = q.radius;
-    pose.halfSegment = q.halfHeight;
-    pose.axis = q.rotation * Vec3::Up();
-    auto shape = MakeQueryShape(q);
-    btCollisionObject probe;
-    probe.setCollisionShape(shape.get());
-    probe.setWorldTransform(Pose(center, q.rotation));
-    probe_ = &probe;
-    btVector3 mn, mx;
-    shape->getAabb(probe.getWorldTransform(), mn, mx);
-    Bounds box{FromBt(mn), FromBt(mx)};
-    auto visit = [&](uint32_t slot) {
-        if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
-        if (TouchingExact(kProbe, pose, slot)) out.push_back(slot);
-    };
-    bullet_->ForEachIn(TreeKind::Solid, box, visit);
-    if (triggers) bullet_->ForEachIn(TreeKind::Trigger, box, visit);
-    probe_ = nullptr;
-}
-
-void CollisionBackend::Contacts(const QueryShape& q, Vec3 center, const Filter& accept,
-                                std::vector<BackendContact>& out) {
-    auto shape = MakeQueryShape(q);
-    btCollisionObject probe;
-    probe.setCollisionShape(shape.get());
-    probe.setWorldTransform(Pose(center, q.rotation));
-    btVector3 mn, mx;
-    shape->getAabb(probe.getWorldTransform(), mn, mx);
-    Bounds box{FromBt(mn), FromBt(mx)};
-    auto visit = [&](uint32_t slot) {
-        if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
-        DeepestCallback cb;
-        bullet_->world.contactPairTest(&probe, &Object(slot), cb);
-        if (cb.depth > 0) out.push_back({slot, cb.normal.Normalized(), cb.depth});
-    };
-    bullet_->ForEachIn(TreeKind::Solid, box, visit);
 }
 
 }  // namespace engine

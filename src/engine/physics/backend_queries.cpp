@@ -1,0 +1,127 @@
+// The collision backend's queries: rays, sweeps, overlaps and contacts against the trees.
+#include <algorithm>
+
+#include "engine/physics/backend_parts.hpp"
+
+namespace engine {
+namespace {
+
+using namespace backend_parts;
+
+// The deepest penetration, with the normal pointing from the other shape toward the query.
+struct DeepestCallback : btCollisionWorld::ContactResultCallback {
+    float depth = 0;
+    Vec3 normal;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        float d = -float(cp.getDistance());
+        if (d > depth) {
+            depth = d;
+            normal = FromBt(cp.m_normalWorldOnB);
+        }
+        return 0;
+    }
+};
+
+std::unique_ptr<btConvexShape> MakeQueryShape(const QueryShape& q) {
+    if (q.halfHeight <= 0) return std::make_unique<btSphereShape>(std::max(q.radius, kMinExtent));
+    return std::make_unique<btCapsuleShape>(std::max(q.radius, kMinExtent), 2 * q.halfHeight);
+}
+
+}  // namespace
+
+bool CollisionBackend::Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& accept,
+                               BackendHit& hit) {
+    btVector3 f = ToBt(from), t = ToBt(to);
+    btCollisionWorld::ClosestRayResultCallback cb(f, t);
+    btTransform tf(btQuaternion::getIdentity(), f), tt(btQuaternion::getIdentity(), t);
+    auto visit = [&](uint32_t slot) {
+        Entry& e = *entries_[slot];
+        if (!accept(slot)) return;
+        btCollisionObject& o = Object(slot);
+        btCollisionWorld::rayTestSingle(tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb);
+    };
+    Bullet::Visitor<decltype(visit)> v(visit);
+    btDbvt::rayTest(bullet_->trees[int(TreeKind::Solid)].m_root, f, t, v);
+    if (triggers) btDbvt::rayTest(bullet_->trees[int(TreeKind::Trigger)].m_root, f, t, v);
+    if (!cb.hasHit()) return false;
+    hit.slot = uint32_t(cb.m_collisionObject->getUserIndex());
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+    hit.fraction = float(cb.m_closestHitFraction);
+    return true;
+}
+
+bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool triggers,
+                             const Filter& accept, BackendHit& hit) {
+    auto shape = MakeQueryShape(q);
+    btTransform tf = Pose(from, q.rotation), tt = Pose(to, q.rotation);
+    btVector3 mn0, mx0, mn1, mx1;
+    shape->getAabb(tf, mn0, mx0);
+    shape->getAabb(tt, mn1, mx1);
+    Bounds swept{Vec3::Min(FromBt(mn0), FromBt(mn1)), Vec3::Max(FromBt(mx0), FromBt(mx1))};
+    btCollisionWorld::ClosestConvexResultCallback cb(tf.getOrigin(), tt.getOrigin());
+    auto visit = [&](uint32_t slot) {
+        Entry& e = *entries_[slot];
+        if (!accept(slot)) return;
+        btCollisionObject& o = Object(slot);
+        btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(),
+                                            o.getWorldTransform(), cb, 0);
+    };
+    bullet_->ForEachIn(TreeKind::Solid, swept, visit);
+    if (triggers) bullet_->ForEachIn(TreeKind::Trigger, swept, visit);
+    if (!cb.hasHit()) return false;
+    hit.slot = uint32_t(cb.m_hitCollisionObject->getUserIndex());
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+    // The normal faces the caster, whichever way round the algorithm reported it.
+    if (Vec3::Dot(hit.normal, to - from) > 0) hit.normal = -hit.normal;
+    hit.fraction = float(cb.m_closestHitFraction);
+    return true;
+}
+
+void CollisionBackend::Overlap(const QueryShape& q, Vec3 center, bool triggers,
+                               const Filter& accept, std::vector<uint32_t>& out) {
+    ConvexPose pose;
+    pose.kind = q.halfHeight > 0 ? ConvexKind::Capsule : ConvexKind::Sphere;
+    pose.center = center;
+    pose.rotation = q.rotation;
+    pose.radius = q.radius;
+    pose.halfSegment = q.halfHeight;
+    pose.axis = q.rotation * Vec3::Up();
+    auto shape = MakeQueryShape(q);
+    btCollisionObject probe;
+    probe.setCollisionShape(shape.get());
+    probe.setWorldTransform(Pose(center, q.rotation));
+    probe_ = &probe;
+    btVector3 mn, mx;
+    shape->getAabb(probe.getWorldTransform(), mn, mx);
+    Bounds box{FromBt(mn), FromBt(mx)};
+    auto visit = [&](uint32_t slot) {
+        if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
+        if (TouchingExact(kProbe, pose, slot)) out.push_back(slot);
+    };
+    bullet_->ForEachIn(TreeKind::Solid, box, visit);
+    if (triggers) bullet_->ForEachIn(TreeKind::Trigger, box, visit);
+    probe_ = nullptr;
+}
+
+void CollisionBackend::Contacts(const QueryShape& q, Vec3 center, const Filter& accept,
+                                std::vector<BackendContact>& out) {
+    auto shape = MakeQueryShape(q);
+    btCollisionObject probe;
+    probe.setCollisionShape(shape.get());
+    probe.setWorldTransform(Pose(center, q.rotation));
+    btVector3 mn, mx;
+    shape->getAabb(probe.getWorldTransform(), mn, mx);
+    Bounds box{FromBt(mn), FromBt(mx)};
+    auto visit = [&](uint32_t slot) {
+        if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
+        DeepestCallback cb;
+        bullet_->world.contactPairTest(&probe, &Object(slot), cb);
+        if (cb.depth > 0) out.push_back({slot, cb.normal.Normalized(), cb.depth});
+    };
+    bullet_->ForEachIn(TreeKind::Solid, box, visit);
+}
+
+}  // namespace engine
