@@ -21,15 +21,20 @@ float LegSwing::PitchAt(float seconds, float swingDuration) {
     return kAmplitude * std::cos(kPi * std::fmod(seconds - half, 2 * swingDuration) / swingDuration);
 }
 
-void LegSwing::LateUpdate() {
-    elapsed_ += world().time().deltaTime;
+void LegSwing::Pose(float& elapsed, float dt, float swingDuration, engine::Transform* left,
+                    engine::Transform* right) {
+    elapsed += dt;
     // Keeps the phase exact in a long run; the swing repeats every two durations.
-    if (float cycle = 2 * swingDuration; swingDuration > 0 && elapsed_ >= swingDuration * 0.5f + cycle)
-        elapsed_ -= cycle;
-    float half = PitchAt(elapsed_, swingDuration) * 0.5f * (kPi / 180.0f);
+    if (float cycle = 2 * swingDuration; swingDuration > 0 && elapsed >= swingDuration * 0.5f + cycle)
+        elapsed -= cycle;
+    float half = PitchAt(elapsed, swingDuration) * 0.5f * (kPi / 180.0f);
     float s = std::sin(half), c = std::cos(half);
-    if (engine::Transform* leg = leftLeg.get()) leg->SetLocalRotation({s, 0, 0, c});
-    if (engine::Transform* leg = rightLeg.get()) leg->SetLocalRotation({-s, 0, 0, c});
+    if (left) left->SetLocalRotation({s, 0, 0, c});
+    if (right) right->SetLocalRotation({-s, 0, 0, c});
+}
+
+void LegSwing::LateUpdate() {
+    Pose(elapsed_, world().time().deltaTime, swingDuration, leftLeg.get(), rightLeg.get());
 }
 
 }  // namespace game

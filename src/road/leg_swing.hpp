@@ -1,6 +1,6 @@
-// Swings a meme's two legs back and forth in opposite phase, for ever: half a swing out to one
-// side, then an eased swing from side to side. Worked out from the time each frame, one cosine
-// for both legs, since every meme in the level swings its legs all the time.
+// Swings a figure's two legs back and forth in opposite phase, for ever: half a swing out to
+// one side, then an eased swing from side to side. Worked out from the time each frame, one
+// cosine for both legs; the memes' own pose does the same through Pose.
 #pragma once
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
@@ -22,6 +22,9 @@ class LegSwing : public engine::Behaviour {
 
     // The left leg's pitch `seconds` into the swing; the right leg's is its opposite.
     static float PitchAt(float seconds, float swingDuration);
+    // Moves the swing's clock `elapsed` on by `dt` and turns the legs (either may be null).
+    static void Pose(float& elapsed, float dt, float swingDuration, engine::Transform* left,
+                     engine::Transform* right);
 
   private:
     float elapsed_ = 0;

@@ -155,6 +155,8 @@ MemeFigure BuildMemeFigure(World& world, const MemeKind& kind, Transform& root) 
     auto& pose = root.gameObject().AddComponent<MemeFigurePose>();
     pose.frame = &frame.transform();
     pose.contact = &contact;
+    pose.leftHip = kit.leftHip;
+    pose.rightHip = kit.rightHip;
     for (Transform* hip : {kit.leftHip, kit.rightHip})
         if (hip) pose.thighs.emplace_back(*hip->GetChild(0));
     pose.sitDrop = kit.leftHip ? kit.leftHip->localPosition().y * kind.size * 0.85f : 0;

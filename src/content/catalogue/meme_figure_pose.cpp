@@ -6,6 +6,7 @@
 #include "engine/render/contact_shadow.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
+#include "road/leg_swing.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {
@@ -18,6 +19,8 @@ void MemeFigurePose::LateUpdate() {
     engine::Transform* f = frame.get();
     game::MovingObject* unit = unit_.get();
     if (!f || !unit) return;
+    const float dt = world().time().deltaTime;
+    game::LegSwing::Pose(swing_, dt, swingDuration, leftHip.get(), rightHip.get());
     bool seated = unit->hasReachedTarget && !unit->isPingSteal &&
                   gameObject().tag == game::MovingObject::kTagSeated;
     float lift = 0;
@@ -25,7 +28,7 @@ void MemeFigurePose::LateUpdate() {
         lift = -sitDrop;
     } else if (!unit->hasReachedTarget) {
         // Two bounces per leg swing, in step with the hips.
-        phase_ += world().time().deltaTime * 2.0f;
+        phase_ += dt * 2.0f;
         phase_ -= std::floor(phase_);
         lift = 0.06f * std::fabs(std::sin(6.2831853f * phase_));
     }

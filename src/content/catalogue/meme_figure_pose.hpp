@@ -1,6 +1,6 @@
 // Poses a meme figure after its unit's state: a bouncy step while it walks, sitting with its
-// legs out in front on a house slot. The hips stay the leg swing's, so a seated meme kicks its
-// legs; only the thighs and the figure's height are ours.
+// legs out in front on a house slot, and the hips swinging all the while, so a seated meme
+// kicks its legs. One component does all of it: every meme in the level is posed every frame.
 #pragma once
 #include <vector>
 
@@ -22,6 +22,9 @@ class MemeFigurePose : public engine::Behaviour {
   public:
     engine::Ref<engine::Transform> frame;
     std::vector<engine::Ref<engine::Transform>> thighs;
+    // Swung as the leg swing does.
+    engine::Ref<engine::Transform> leftHip, rightHip;
+    float swingDuration = 1.0f;
     // How far the figure sinks to sit on the slot.
     float sitDrop = 0;
     // Hidden while a thief carries the meme through the air.
@@ -34,6 +37,7 @@ class MemeFigurePose : public engine::Behaviour {
     engine::Ref<game::MovingObject> unit_;
     float contactStrength_ = -1;
     float phase_ = 0;
+    float swing_ = 0;
     bool posed_ = false;
     bool lastSeated_ = false;
     bool lastCarried_ = false;

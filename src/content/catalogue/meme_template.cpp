@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "road/collect_money.hpp"
 #include "road/info_object_meme.hpp"
-#include "road/leg_swing.hpp"
 #include "road/moving_object.hpp"
 
 namespace content {
@@ -113,9 +112,6 @@ GameObject& BuildMeme(World& world, const MemeKind& kind) {
     MemeFigure figure = BuildMemeFigure(world, kind, root.transform());
     unit.lLeg = figure.leftHip;
     unit.rLeg = figure.rightHip;
-    auto& swing = root.AddComponent<game::LegSwing>();
-    swing.leftLeg = figure.leftHip;
-    swing.rightLeg = figure.rightHip;
 
     float top = figure.top + 0.2f;
     Accumulator(world, root, unit, kind, top);
