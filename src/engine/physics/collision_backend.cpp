@@ -130,11 +130,7 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     e.object.setCollisionShape(e.shape.get());
     h.hasShape = e.shape != nullptr;
     h.stale = true;
-    if (!h.hasShape && h.leaf) {
-        bullet_->trees[int(h.tree)].remove(h.leaf);
-        h.leaf = nullptr;
-        SetFlags(slot, TreeKind::None);
-    }
+    if (!h.hasShape && h.leaf) RemoveLeaf(slot);
 }
 
 void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
@@ -223,10 +219,12 @@ void CollisionBackend::Refit(uint32_t slot) {
         InsertLeaf(slot);
         return;
     }
+    const Bounds before = h.fat;
     h.fat = bounds_[slot];
     h.fat.Expand(FatMargin(h.tree));
     btDbvtVolume v = Volume(h.fat);
     bullet_->trees[int(h.tree)].update(h.leaf, v);
+    searches_.Moved(slot, h.tree == TreeKind::Solid, &before, &h.fat);
 }
 
 void CollisionBackend::SetFlags(uint32_t slot, TreeKind tree) {
@@ -250,11 +248,7 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
     entry(slot);
     Hot& h = hot_[slot];
     if (h.tree == tree && (h.leaf || !h.hasShape || tree == TreeKind::None)) return;
-    if (h.leaf) {
-        bullet_->trees[int(h.tree)].remove(h.leaf);
-        h.leaf = nullptr;
-        SetFlags(slot, TreeKind::None);
-    }
+    if (h.leaf) RemoveLeaf(slot);
     h.tree = tree;
     h.movedAt = ++clock_;
     if (tree != TreeKind::None && h.hasShape) InsertLeaf(slot);
@@ -267,12 +261,21 @@ void CollisionBackend::InsertLeaf(uint32_t slot) {
     h.leaf =
         bullet_->trees[int(h.tree)].insert(Volume(h.fat), reinterpret_cast<void*>(uintptr_t(slot)));
     SetFlags(slot, h.tree);
+    searches_.Moved(slot, h.tree == TreeKind::Solid, nullptr, &h.fat);
+}
+
+void CollisionBackend::RemoveLeaf(uint32_t slot) {
+    Hot& h = hot_[slot];
+    bullet_->trees[int(h.tree)].remove(h.leaf);
+    h.leaf = nullptr;
+    searches_.Moved(slot, h.tree == TreeKind::Solid, &h.fat, nullptr);
+    SetFlags(slot, TreeKind::None);
 }
 
 void CollisionBackend::Release(uint32_t slot) {
     if (slot >= entries_.size() || !entries_[slot]) return;
     Hot& h = hot_[slot];
-    if (h.leaf) bullet_->trees[int(h.tree)].remove(h.leaf);
+    if (h.leaf) RemoveLeaf(slot);
     h = {};
     h.movedAt = ++clock_;
     entries_[slot].reset();
@@ -287,7 +290,8 @@ void CollisionBackend::Optimize() {
 void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<uint64_t>& out) {
     verdicts_.BeginStep();
     grid_.Find(bounds_, flags_, layers_, layerMatrix, out, large_);
-    // Large shapes ask the trees: triggers for every partner, solids for the triggers only.
+    // Large shapes ask the trees: triggers for every partner, solids for the triggers only. What
+    // a search found is kept while the shape stands still, and follows the leaves that change.
     for (uint32_t s : large_) {
         const uint32_t mask = layerMatrix[layers_[s]];
         auto visit = [&](uint32_t o) {
@@ -297,9 +301,16 @@ void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<u
             if (bounds_[s].Intersects(bounds_[o]))
                 out.push_back(s < o ? uint64_t(s) << 32 | o : uint64_t(o) << 32 | s);
         };
-        bullet_->ForEachIn(TreeKind::Trigger, bounds_[s], visit);
-        if (flags_[s] & PairGrid::kTrigger) bullet_->ForEachIn(TreeKind::Solid, bounds_[s], visit);
+        bool solids = flags_[s] & PairGrid::kTrigger, fresh = false;
+        std::vector<uint32_t>& found = searches_.For(s, bounds_[s], solids, fresh);
+        if (fresh) {
+            auto keep = [&found](uint32_t o) { found.push_back(o); };
+            bullet_->ForEachIn(TreeKind::Trigger, bounds_[s], keep);
+            if (solids) bullet_->ForEachIn(TreeKind::Solid, bounds_[s], keep);
+        }
+        for (uint32_t o : found) visit(o);
     }
+    searches_.EndStep();
 }
 
 bool CollisionBackend::Touching(uint32_t a, uint32_t b) {

@@ -11,6 +11,7 @@
 #include "engine/physics/bounds.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/exact_overlap.hpp"
+#include "engine/physics/large_searches.hpp"
 #include "engine/physics/pair_grid.hpp"
 #include "engine/physics/pair_verdicts.hpp"
 
@@ -110,6 +111,7 @@ class CollisionBackend {
     void InsertLeaf(uint32_t slot);
     // The leaf follows a tight box that left its fat one.
     void Refit(uint32_t slot);
+    void RemoveLeaf(uint32_t slot);
     // Bullet's object for the slot, its pose brought up to date.
     btCollisionObject& Object(uint32_t slot);
     bool TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t b);
@@ -126,6 +128,7 @@ class CollisionBackend {
     std::vector<uint8_t> layers_;
     PairGrid grid_;
     std::vector<uint32_t> large_;
+    LargeSearches searches_;
 };
 
 }  // namespace engine
