@@ -17,8 +17,9 @@ enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 
 // Shape fields (isTrigger, center, size, radius, height, direction) may be changed at any time:
 // the physics world picks the change up by itself at its next fixed step, and so does any query
-// made after something moved. Call Changed() for queries to see it at once, and after editing a
-// MeshCollider's arrays in place. Like the rest of the physics world: main thread only.
+// made after the collider's transform moved. Call Changed() for queries to see it at once, and
+// after editing a MeshCollider's arrays in place. Like the rest of the physics world: main
+// thread only.
 class Collider : public Component {
   public:
     bool isTrigger = false;

@@ -225,6 +225,20 @@ void Physics::Impl::SyncAll() {
     dirty = false;
 }
 
+void Physics::Impl::SyncMoved() {
+    // Only the transform's stamp is read, a few slots ahead as in SyncAll.
+    constexpr uint32_t kAhead = 8;
+    const uint32_t n = uint32_t(slots.size());
+    for (uint32_t s = 0; s < n; ++s) {
+        if (s + kAhead < n && slots[s + kAhead].collider)
+            __builtin_prefetch(reinterpret_cast<const char*>(slots[s + kAhead].transform) +
+                               sizeof(Transform) - 8);
+        const Slot& sl = slots[s];
+        if (sl.collider && sl.inWorld && sl.transform->changeStamp() != sl.stamp) Sync(s);
+    }
+    syncedEpoch = world.changeEpoch();
+}
+
 void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
     Listeners& sl = listeners[s];
     // Adding or removing a component moves the world's lookup epoch: while it stands still, the
@@ -368,7 +382,10 @@ Bounds Physics::BoundsOf(const Collider& c) {
 }
 
 void Physics::SyncTransforms() {
-    if (impl_->dirty || impl_->syncedEpoch != world_.changeEpoch()) impl_->SyncAll();
+    if (impl_->dirty)
+        impl_->SyncAll();
+    else if (impl_->syncedEpoch != world_.changeEpoch())
+        impl_->SyncMoved();
 }
 
 size_t Physics::colliderCount() const {

@@ -79,6 +79,8 @@ struct Physics::Impl {
     // leaves the slot to Sync.
     bool QuickSync(uint32_t s);
     void SyncAll();
+    // For queries between fixed steps: only the colliders whose transforms moved.
+    void SyncMoved();
 
     // The object's behaviours, found again only when its component list changed: components
     // are only appended or removed, so its length and last member tell.

@@ -45,14 +45,15 @@ CollisionBackend::Filter Physics::Impl::BodyFilter(const CharacterController& cc
     return [this, &cc, mask](uint32_t s) {
         const Slot& sl = slots[s];
         return sl.collider && sl.collider != &cc && sl.object != &cc.gameObject() &&
-               sl.body != &cc && ((mask >> (sl.object->layer & 31)) & 1u);
+               sl.body != &cc && sl.collider->isLive() && ((mask >> (sl.object->layer & 31)) & 1u);
     };
 }
 
 CollisionBackend::Filter Physics::Impl::LayerFilter(uint32_t mask) {
     return [this, mask](uint32_t s) {
         const Slot& sl = slots[s];
-        return sl.collider && ((mask >> (sl.object->layer & 31)) & 1u);
+        // Destroyed since the last full sync, it may still stand in a tree.
+        return sl.collider && sl.collider->isLive() && ((mask >> (sl.object->layer & 31)) & 1u);
     };
 }
 

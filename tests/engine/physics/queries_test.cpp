@@ -62,6 +62,30 @@ TEST(Queries, LineTestBetweenPoints) {
     EXPECT_FALSE(s.physics().Linecast({0, 0, 0}, {0, 0, 10}, s.defaultMask));
 }
 
+// Between fixed steps, queries see what changed since the last one: a wall destroyed is out of
+// the way at once, and a wall that grew is met once it moves or is told Changed().
+TEST(Queries, BetweenStepsSeeDestroyedAndGrownWalls) {
+    RayScene s;
+    s.w.Step(kFixed);
+    auto blocked = [&](float x) {
+        return s.physics().Linecast({x, 0, 0}, {x, 0, 10}, s.defaultMask);
+    };
+    ASSERT_TRUE(blocked(0));
+    ASSERT_FALSE(blocked(0.8f));
+    s.wall->size = {3, 1, 1};
+    s.wall->Changed();
+    EXPECT_TRUE(blocked(0.8f));
+    s.w.Step(kFixed);
+    s.wall->size = {1, 1, 1};
+    s.wall->transform().SetPosition({0, 0, 5});  // where it stood
+    EXPECT_FALSE(blocked(0.8f));
+    EXPECT_TRUE(blocked(0));
+    s.w.Destroy(&s.wall->gameObject());
+    EXPECT_FALSE(blocked(0));
+    // The prop on its own layer still blocks every layer.
+    EXPECT_TRUE(s.physics().Linecast({0, 0, 0}, {0, 0, 10}));
+}
+
 TEST(Queries, SphereOverlapIgnoresTriggersUnlessAsked) {
     RayScene s;
     EXPECT_FALSE(s.physics().CheckSphere({0, 0, 2.2f}, 0.5f));
