@@ -3,9 +3,15 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr size_t kRadixFrom = 512;
+
+}  // namespace
 
 void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<TriggerEvent>& events) {
-    // Radix passes over the key bytes that vary: thousands of pairs sort in a few linear passes.
+    // By key: radix passes over the key bytes that vary sort thousands of pairs in a few linear
+    // passes.
     order_.resize(current.size());
     uint64_t varying = 0;
     for (uint32_t k = 0; k < current.size(); ++k) {
@@ -13,14 +19,19 @@ void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<Trigg
         varying |= order_[k].first ^ order_[0].first;
     }
     scratch_.resize(order_.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((varying >> shift) & 0xff) == 0) continue;
-        uint32_t count[257] = {};
-        for (auto& o : order_) ++count[((o.first >> shift) & 0xff) + 1];
-        for (int d = 1; d <= 256; ++d) count[d] += count[d - 1];
-        for (auto& o : order_) scratch_[count[(o.first >> shift) & 0xff]++] = o;
-        order_.swap(scratch_);
-    }
+    // A few hundred pairs sort faster by comparison than by the passes' counting tables.
+    if (order_.size() < kRadixFrom)
+        std::sort(order_.begin(), order_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        for (int shift = 0; shift < 64; shift += 8) {
+            if (((varying >> shift) & 0xff) == 0) continue;
+            uint32_t count[257] = {};
+            for (auto& o : order_) ++count[((o.first >> shift) & 0xff) + 1];
+            for (int d = 1; d <= 256; ++d) count[d] += count[d - 1];
+            for (auto& o : order_) scratch_[count[(o.first >> shift) & 0xff]++] = o;
+            order_.swap(scratch_);
+        }
     sorted_.resize(current.size());
     for (uint32_t k = 0; k < current.size(); ++k) sorted_[k] = current[order_[k].second];
     current.swap(sorted_);
