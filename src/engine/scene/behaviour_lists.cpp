@@ -4,10 +4,15 @@
 
 namespace engine {
 
+bool BehaviourLists::Runs(const Behaviour& b) { return b.started_ && b.effectiveActive_ && !b.destroyed(); }
+
 void BehaviourLists::Add(Behaviour& b) {
+    uint32_t type = b.typeNumber();
+    if (type >= classUnheard_.size()) classUnheard_.resize(size_t(type) + 1, 0);
     for (int k = 0; k < kFrameCallbacks; ++k) {
+        if (classUnheard_[type] & (1u << k)) continue;
         b.listSlot_[k] = uint32_t(lists_[k].size());
-        lists_[k].push_back(&b);
+        lists_[k].push_back({&b, type, Runs(b)});
     }
 }
 
@@ -16,9 +21,17 @@ void BehaviourLists::Remove(Behaviour& b) {
         if (b.listSlot_[k] != Behaviour::kNoSlot) Drop(FrameCallback(k), b.listSlot_[k]);
 }
 
+void BehaviourLists::Refresh(Behaviour& b) {
+    bool runs = Runs(b);
+    for (int k = 0; k < kFrameCallbacks; ++k)
+        if (b.listSlot_[k] != Behaviour::kNoSlot) lists_[k][b.listSlot_[k]].runs = runs;
+}
+
 void BehaviourLists::Drop(FrameCallback k, size_t i) {
-    lists_[k][i]->listSlot_[k] = Behaviour::kNoSlot;
-    lists_[k][i] = nullptr;
+    Entry& e = lists_[k][i];
+    e.behaviour->listSlot_[k] = Behaviour::kNoSlot;
+    e.behaviour = nullptr;
+    e.runs = false;
     ++holes_[k];
 }
 
@@ -30,9 +43,11 @@ void BehaviourLists::CompactIfSparse(FrameCallback k) {
     // Closing the gaps renumbers every later behaviour: wait until they are a fair share.
     auto& list = lists_[k];
     if (holes_[k] == 0 || holes_[k] * 4 < list.size()) return;
-    auto first = std::find(list.begin(), list.end(), nullptr);
-    list.erase(std::remove(first, list.end(), nullptr), list.end());
-    for (size_t i = size_t(first - list.begin()); i < list.size(); ++i) list[i]->listSlot_[k] = uint32_t(i);
+    auto gone = [](const Entry& e) { return !e.behaviour; };
+    auto first = std::find_if(list.begin(), list.end(), gone);
+    list.erase(std::remove_if(first, list.end(), gone), list.end());
+    for (size_t i = size_t(first - list.begin()); i < list.size(); ++i)
+        list[i].behaviour->listSlot_[k] = uint32_t(i);
     holes_[k] = 0;
 }
 

@@ -1,6 +1,7 @@
-// The behaviours each per-frame callback reaches, in the order they joined. A behaviour whose
-// class does not override a callback leaves that callback's list the first time it is called,
-// so a crowd of bare figures costs the frame nothing.
+// The behaviours each per-frame callback reaches, in the order they joined. Whether a class
+// overrides a callback is learnt from the first instance called: the base version marks it,
+// and from then on no instance of that class is in that callback's list. Each entry mirrors
+// whether its behaviour may run, so a walk passes switched-off ones without touching them.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -11,9 +12,12 @@ namespace engine {
 
 class BehaviourLists {
 public:
+    // After its class is numbered.
     void Add(Behaviour& b);
     // Before the behaviour's memory goes.
     void Remove(Behaviour& b);
+    // After the behaviour started, was switched on or off, or was destroyed.
+    void Refresh(Behaviour& b);
 
     // Started, active and enabled behaviours, in joining order. Behaviours added during the
     // walk wait for their Start, so it stops at the size it began with.
@@ -22,22 +26,40 @@ public:
         auto& list = lists_[k];
         const size_t n = list.size();
         const uint8_t bit = uint8_t(1u << k);
+        // In a big crowd each behaviour is a cache miss: ask for a few ahead.
+        constexpr size_t kAhead = 8;
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = list[i];
-            if (!b || !b->started_ || !b->effectiveActive_ || b->destroyed()) continue;
-            f(*b);
-            if (b->unheard_ & bit) Drop(k, i);
+            if (i + kAhead < n && list[i + kAhead].runs) __builtin_prefetch(list[i + kAhead].behaviour);
+            Entry e = list[i];
+            if (!e.behaviour) continue;
+            if (classUnheard_[e.type] & bit) {
+                Drop(k, i);
+                continue;
+            }
+            if (!e.runs) continue;
+            f(*e.behaviour);
+            if (e.behaviour->unheard_ & bit) {
+                classUnheard_[e.type] |= bit;
+                Drop(k, i);
+            }
         }
         CompactIfSparse(k);
     }
     void CompactIfSparse();
 
 private:
+    struct Entry {
+        Behaviour* behaviour;  // null where one left
+        uint32_t type;         // its class's number
+        bool runs;             // started, active, enabled and not destroyed
+    };
+    static bool Runs(const Behaviour& b);
     void Drop(FrameCallback k, size_t i);
     void CompactIfSparse(FrameCallback k);
 
-    std::vector<Behaviour*> lists_[kFrameCallbacks];  // null where one left
+    std::vector<Entry> lists_[kFrameCallbacks];
     size_t holes_[kFrameCallbacks] = {};
+    std::vector<uint8_t> classUnheard_;  // by class number: the callbacks it leaves alone
 };
 
 }  // namespace engine

@@ -61,6 +61,11 @@ void World::Unregister(Object& object) {
     object.destroyed_ = true;
 }
 
+void World::UnregisterComponent(Component& c) {
+    Unregister(c);
+    if (c.isBehaviour()) behaviourLists_.Refresh(static_cast<Behaviour&>(c));
+}
+
 void World::AddSystem(System* system) {
     systems_.push_back(system);
     std::stable_sort(systems_.begin(), systems_.end(),
@@ -154,6 +159,7 @@ void World::SetEffective(Component& c, bool active) {
         return;
     }
     c.effectiveActive_ = active;
+    if (c.isBehaviour()) behaviourLists_.Refresh(static_cast<Behaviour&>(c));
     ++lookupEpoch_;
     c.OnActiveChanged(active);
     if (!c.isBehaviour()) return;
@@ -196,7 +202,7 @@ void World::Destroy(Object* object) {
         log_.Error("Cannot destroy the Transform of '" + c->gameObject().name + "'");
         return;
     }
-    Unregister(*c);
+    UnregisterComponent(*c);
     ++lookupEpoch_;
     pendingComponentDestroy_.push_back(c);
 }
@@ -207,7 +213,7 @@ void World::MarkDestroyed(GameObject& go) {
     Unregister(go);
     --aliveObjects_;
     for (auto& c : go.components_)
-        if (!c->destroyed()) Unregister(*c);
+        if (!c->destroyed()) UnregisterComponent(*c);
     for (Transform* t : go.transform_->children()) MarkDestroyed(t->gameObject());
 }
 
@@ -382,6 +388,7 @@ void World::StartPending() {
         }
         b->queued_ = false;
         b->started_ = true;
+        behaviourLists_.Refresh(*b);
         b->Start();
     }
 }

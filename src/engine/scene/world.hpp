@@ -162,6 +162,7 @@ private:
 
     void Register(Object& object);
     void Unregister(Object& object);
+    void UnregisterComponent(Component& c);
     void AddSystem(System* system);
     void MarkDestroyed(GameObject& object);
     void FlushDestroyed();

@@ -118,3 +118,20 @@ TEST(FrameOrder, ManyGapsClosedKeepTheSurvivorsInOrder) {
     }
     EXPECT_EQ(Frame(world, log), expected);
 }
+
+TEST(FrameOrder, InstancesMadeOrSwitchedOnAfterTheirClassWasLearntRunInJoiningOrder) {
+    Calls log;
+    World world;
+    Make<LateOnly>(world, log, "x");
+    Make<AllThree>(world, log, "a");
+    Frame(world, log);  // LateOnly is now known to leave Update alone
+    LateOnly& y = Make<LateOnly>(world, log, "y");
+    UpdateOnly& z = Make<UpdateOnly>(world, log, "z");
+    y.gameObject().SetActive(false);
+    z.SetEnabled(false);
+    Make<LateOnly>(world, log, "w");
+    EXPECT_EQ(Frame(world, log), (Calls{"a.f", "a.u", "x.l", "a.l", "w.l"}));
+    y.gameObject().SetActive(true);
+    z.SetEnabled(true);
+    EXPECT_EQ(Frame(world, log), (Calls{"a.f", "a.u", "z.u", "x.l", "a.l", "y.l", "w.l"}));
+}
