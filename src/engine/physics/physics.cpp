@@ -26,12 +26,14 @@ bool Same(const Vec3& a, const Vec3& b) {
 // The shape fields as numbers to compare, by kind rather than through a virtual call: every
 // collider is checked on every step. Box: size; sphere: radius; capsule: radius, height and
 // axis; mesh: vertex and index counts.
-Vec3 DimsOf(const Collider& c, ColliderShape kind, bool controller) {
+inline Vec3 DimsOf(const Collider& c, ColliderShape kind, bool controller) {
+    // Spheres first and inline: most movers are.
+    if (kind == ColliderShape::Sphere) return {static_cast<const SphereCollider&>(c).radius, 0, 0};
     switch (kind) {
         case ColliderShape::Box:
             return static_cast<const BoxCollider&>(c).size;
-        case ColliderShape::Sphere:
-            return {static_cast<const SphereCollider&>(c).radius, 0, 0};
+        case ColliderShape::Sphere:  // answered above
+            break;
         case ColliderShape::Capsule:
             if (controller) {
                 auto& cc = static_cast<const CharacterController&>(c);
