@@ -39,9 +39,10 @@ void MemeFigurePose::LateUpdate() {
             if (contactStrength_ < 0) contactStrength_ = c->strength;
             c->strength = carried ? 0 : contactStrength_;
         }
-    // Unchanged poses are left alone, so a still meme marks nothing as moved.
-    engine::Vec3 at{0, lift, 0};
-    if (!(f->localPosition() == at)) f->SetLocalPosition(at);
+    // Unchanged poses are left alone, so a still meme marks nothing as moved. Only the pose
+    // moves the frame, so what it set last tells without reading the frame back.
+    if (!posed_ || lift != lift_) f->SetLocalPosition({0, lift, 0});
+    lift_ = lift;
     if (seated != lastSeated_ || !posed_) {
         static const engine::Quat kSitting = engine::Quat::Euler(-80.0f, 0, 0);
         const engine::Quat thigh = seated ? kSitting : engine::Quat::Identity();

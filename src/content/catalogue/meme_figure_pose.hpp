@@ -38,6 +38,7 @@ class MemeFigurePose : public engine::Behaviour {
     float contactStrength_ = -1;
     float phase_ = 0;
     float swing_ = 0;
+    float lift_ = 0;
     bool posed_ = false;
     bool lastSeated_ = false;
     bool lastCarried_ = false;
