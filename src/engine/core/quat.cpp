@@ -21,12 +21,6 @@ Quat Quat::Euler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-Quat Quat::Normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return Identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
 Vec3 Quat::operator*(Vec3 v) const {
     float x2 = x * 2, y2 = y * 2, z2 = z * 2;
     float xx = x * x2, yy = y * y2, zz = z * z2, xy = x * y2, xz = x * z2, yz = y * z2;

@@ -1,5 +1,7 @@
 // Rotations. Euler angles are degrees applied z, then x, then y; yaw turns +z toward +x.
 #pragma once
+#include <cmath>
+
 #include "engine/core/vec.hpp"
 
 namespace engine {
@@ -23,7 +25,11 @@ struct Quat {
     static Quat RotateTowards(Quat from, Quat to, float maxDegreesDelta);
     static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
 
-    Quat Normalized() const;
+    Quat Normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
     // Euler angles in degrees, each in [0, 360).
     Vec3 EulerAngles() const;
 

@@ -68,14 +68,19 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         if (e.id == handle.id) e.stopped = true;
 }
 
-void RoutineScheduler::StopAll(Handle owner) {
+void RoutineScheduler::StopAll(Handle owner) { StopOwned(owner); }
+
+bool RoutineScheduler::StopOwned(Handle owner) {
+    bool owns = false;
     for (auto& e : entries_)
-        if (e.owner == owner) e.stopped = true;
+        if (e.owner == owner) e.stopped = owns = true;
+    return owns;
 }
 
 void RoutineScheduler::DestroyAll(Handle owner) {
-    StopAll(owner);
-    Compact();
+    // Called for every component that goes: most own no routine, and compacting moves them all.
+    // One that owns any, stopped before or now, has its frames freed here.
+    if (StopOwned(owner)) Compact();
 }
 
 void RoutineScheduler::StopEverything() {

@@ -52,6 +52,7 @@ private:
         bool stopped = false;
         bool running = false;
     };
+    bool StopOwned(Handle owner);
     bool Ready(const Routine::promise_type& p) const;
     void Run(size_t index);
     void Compact();

@@ -13,7 +13,9 @@ class Transform;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Kept on the component: behaviours ask for it every frame, and the object is one more
+    // cache miss away.
+    Transform& transform() const { return *transform_; }
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const { return tag() == t; }
     // True for a Behaviour: cheaper than a cast on paths that run for every component.
@@ -37,6 +39,7 @@ private:
     friend class BehaviourLists;
     friend class ComponentIndex;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     bool attached_ = false;
     bool effectiveActive_ = false;
     bool isBehaviour_ = false;

@@ -14,6 +14,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     world().Register(c);
     if (destroyed()) {
         // Typically from an OnDestroy: the component is kept (the caller holds a reference)

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag; }
 
 void Transform::MarkChanged() { changeStamp_ = ++world().changeEpoch_; }

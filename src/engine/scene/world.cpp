@@ -104,6 +104,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     // The Transform joins directly: there is nothing to wake before the object exists.
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = &go;
+    transform->transform_ = transform.get();
     Register(*transform);
     transform->attached_ = true;
     go.transform_ = transform.get();
