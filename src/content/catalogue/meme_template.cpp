@@ -58,8 +58,8 @@ void Label(World& world, GameObject& root, game::MovingObject& unit, const MemeK
         auto& row =
             UiRect(world, line.name, canvas.transform(),
                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .offset = {0, y}, .size = {340, h}});
-        // The row is its text: a child object for it would be one more per row of every meme.
-        unit.*line.field = &TextOn(row, line.text, line.size, TextAnchor::MiddleCenter, line.color);
+        unit.*line.field = &UiText(world, row.transform(), line.text, line.size,
+                                   TextAnchor::MiddleCenter, line.color);
     }
 }
 

@@ -46,22 +46,16 @@ engine::Image& UiPanel(World& world, const char* name, Transform& parent, const 
     return image;
 }
 
-engine::Text& TextOn(RectTransform& rect, std::string text, int fontSize, engine::TextAnchor alignment,
-                     engine::Color color) {
-    auto& t = rect.gameObject().AddComponent<engine::Text>(std::move(text));
+engine::Text& UiText(World& world, Transform& parent, std::string text, int fontSize,
+                     engine::TextAnchor alignment, engine::Color color) {
+    GameObject& go = world.CreateObject("Text", &parent);
+    go.AddComponent<RectTransform>().Stretch();
+    auto& t = go.AddComponent<engine::Text>(std::move(text));
     t.fontSize = fontSize;
     t.alignment = alignment;
     t.color = color;
     t.raycastTarget = false;
     return t;
-}
-
-engine::Text& UiText(World& world, Transform& parent, std::string text, int fontSize,
-                     engine::TextAnchor alignment, engine::Color color) {
-    GameObject& go = world.CreateObject("Text", &parent);
-    auto& rect = go.AddComponent<RectTransform>();
-    rect.Stretch();
-    return TextOn(rect, std::move(text), fontSize, alignment, color);
 }
 
 engine::Button& UiButton(World& world, const char* name, Transform& parent, const Place& place,

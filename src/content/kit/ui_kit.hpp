@@ -41,11 +41,6 @@ engine::RectTransform& UiStretch(engine::World& world, const char* name, engine:
 engine::Image& UiPanel(engine::World& world, const char* name, engine::Transform& parent,
                        const Place& place, engine::Color color);
 
-// A text filling `rect`'s own object, for a row that is nothing but its text; it never stops
-// taps.
-engine::Text& TextOn(engine::RectTransform& rect, std::string text, int fontSize,
-                     engine::TextAnchor alignment, engine::Color color);
-
 // A text filling its parent; it never stops taps.
 engine::Text& UiText(engine::World& world, engine::Transform& parent, std::string text,
                      int fontSize, engine::TextAnchor alignment, engine::Color color);
