@@ -1,5 +1,7 @@
 // The trigger pass's broadphase: a uniform grid over x and z, kept sorted row by row from one
 // fixed step to the next, that finds the overlapping boxes among shapes no wider than a cell.
+// Shapes are kept in groups of one layer and kind (trigger or solid), and only groups that may
+// pair are swept against each other: a crowd on a layer that ignores itself costs nothing.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -30,21 +32,28 @@ class PairGrid {
         uint64_t cell;  // row-major key
         uint32_t slot;
         int32_t x, z;
-        bool trigger;
         bool sphere;
-        uint8_t layer;
+        uint8_t group;  // layer * 2 + trigger
     };
+    static constexpr int kGroups = 64;
 
     // False when no two small shapes could make a pair, so that sorting and sweeping are spared.
     bool Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
                 const std::vector<uint8_t>& layers, const uint32_t* layerMatrix,
                 std::vector<uint32_t>& large);
     void Sort();
+    // Sorts cells_[begin, end) by cell, keeping last step's order where it can.
+    void SortRun(size_t begin, size_t end);
     void Sweep(const uint32_t* layerMatrix, std::vector<uint64_t>& out);
+    // Every pair within one group's run; every pair across two runs.
+    void SweepWithin(size_t begin, size_t end, std::vector<uint64_t>& out);
+    void SweepAcross(size_t begin, size_t end, size_t otherBegin, size_t otherEnd,
+                     std::vector<uint64_t>& out);
 
     std::vector<Item> cells_, sorted_;
     std::vector<uint32_t> order_, rowStart_;
     std::vector<uint8_t> seen_;
+    size_t groupStart_[kGroups + 1] = {};
     float cell_ = 2.0f;
 };
 
