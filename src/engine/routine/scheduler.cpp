@@ -48,7 +48,10 @@ void RoutineScheduler::Run(size_t index) {
     entries_[index].running = true;
     h.promise().wait = WaitKind::None;
     h.resume();
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    // Usually still where it was; a scene load from inside it may have compacted the list.
+    auto it = index < entries_.size() && entries_[index].id == id
+                  ? entries_.begin() + std::ptrdiff_t(index)
+                  : std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     it->running = false;
     if (h.promise().error) {
         try {
