@@ -13,14 +13,19 @@ namespace content {
 
 void MemeFigurePose::Start() {
     unit_ = gameObject().GetComponent<game::MovingObject>();
+    frame_ = frame.get();
+    hips_[0] = leftHip.get();
+    hips_[1] = rightHip.get();
+    for (size_t i = 0; i < thighs.size() && i < 2; ++i) thighs_[i] = thighs[i].get();
+    contact_ = contact.get();
 }
 
 void MemeFigurePose::LateUpdate() {
-    engine::Transform* f = frame.get();
+    engine::Transform* f = frame_;
     game::MovingObject* unit = unit_.get();
     if (!f || !unit) return;
     const float dt = world().time().deltaTime;
-    game::LegSwing::Pose(swing_, dt, swingDuration, leftHip.get(), rightHip.get());
+    game::LegSwing::Pose(swing_, dt, swingDuration, hips_[0], hips_[1]);
     bool seated = unit->hasReachedTarget && !unit->isPingSteal &&
                   gameObject().tag == game::MovingObject::kTagSeated;
     float lift = 0;
@@ -35,7 +40,7 @@ void MemeFigurePose::LateUpdate() {
     // The shadow and the thighs change only with the unit's state.
     const bool carried = unit->isPingSteal;
     if (carried != lastCarried_ || !posed_)
-        if (engine::ContactShadow* c = contact.get()) {
+        if (engine::ContactShadow* c = contact_) {
             if (contactStrength_ < 0) contactStrength_ = c->strength;
             c->strength = carried ? 0 : contactStrength_;
         }
@@ -46,8 +51,8 @@ void MemeFigurePose::LateUpdate() {
     if (seated != lastSeated_ || !posed_) {
         static const engine::Quat kSitting = engine::Quat::Euler(-80.0f, 0, 0);
         const engine::Quat thigh = seated ? kSitting : engine::Quat::Identity();
-        for (auto& t : thighs)
-            if (engine::Transform* tr = t.get(); tr && tr->localRotation() != thigh)
+        for (engine::Transform* tr : thighs_)
+            if (tr && tr->localRotation() != thigh)
                 tr->SetLocalRotation(thigh);
     }
     posed_ = true;

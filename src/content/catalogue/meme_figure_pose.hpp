@@ -35,6 +35,12 @@ class MemeFigurePose : public engine::Behaviour {
 
   private:
     engine::Ref<game::MovingObject> unit_;
+    // The parts as Start found them: they are this figure's own children and die only with
+    // it, so the frame step reads them without a liveness check each.
+    engine::Transform* frame_ = nullptr;
+    engine::Transform* hips_[2] = {};
+    engine::Transform* thighs_[2] = {};
+    engine::ContactShadow* contact_ = nullptr;
     float contactStrength_ = -1;
     float phase_ = 0;
     float swing_ = 0;

@@ -43,6 +43,12 @@ public:
 
 protected:
     void OnActiveChanged(bool active) override;
+
+private:
+    friend class CanvasRegistry;
+    // Where the registry keeps it (-1 when not registered), and when it became active.
+    int registryIndex_ = -1;
+    unsigned long long activation_ = 0;
 };
 
 }  // namespace engine

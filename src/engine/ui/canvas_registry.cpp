@@ -31,26 +31,35 @@ void Collect(const Transform& t, std::vector<RectTransform*>& out) {
 }  // namespace
 
 void CanvasRegistry::Add(Canvas* canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
-        canvases_.push_back(canvas);
+    if (canvas->registryIndex_ >= 0) return;
+    canvas->registryIndex_ = static_cast<int>(canvases_.size());
+    canvas->activation_ = ++activations_;
+    canvases_.push_back(canvas);
 }
 
 void CanvasRegistry::Remove(Canvas* canvas) {
-    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+    const int i = canvas->registryIndex_;
+    if (i < 0 || i >= static_cast<int>(canvases_.size()) || canvases_[i] != canvas) return;
+    Canvas* last = canvases_.back();
+    canvases_[i] = last;
+    last->registryIndex_ = i;
+    canvases_.pop_back();
+    canvas->registryIndex_ = -1;
 }
 
 std::vector<Canvas*> CanvasRegistry::DrawOrder() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_)
         if (!c->destroyed() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         int ta = Tier(*a), tb = Tier(*b);
         if (ta != tb) return ta < tb;
         if (ta == 1) {
             float da = a->eventCamera()->depth, db = b->eventCamera()->depth;
             if (da != db) return da < db;
         }
-        return a->sortingOrder < b->sortingOrder;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->activation_ < b->activation_;
     });
     return roots;
 }

@@ -13,7 +13,7 @@ class CanvasRegistry {
 public:
     explicit CanvasRegistry(World&) {}
 
-    // Every active, enabled canvas in the order it became active.
+    // Every active, enabled canvas, in no set order (a removal moves the last into its place).
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     // Root canvases back to front: world space, then camera canvases by camera depth, then
     // overlays; each by sorting order, then activation order.
@@ -22,11 +22,13 @@ public:
     // children, earlier siblings first.
     static std::vector<RectTransform*> Elements(const Canvas& canvas);
 
+    // Both in constant time, so a level full of labels comes and goes cheaply.
     void Add(Canvas* canvas);
     void Remove(Canvas* canvas);
 
 private:
     std::vector<Canvas*> canvases_;
+    unsigned long long activations_ = 0;
 };
 
 }  // namespace engine
