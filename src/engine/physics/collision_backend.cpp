@@ -289,6 +289,8 @@ void CollisionBackend::Optimize() {
 
 void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<uint64_t>& out) {
     verdicts_.BeginStep();
+    lastPass_ = thisPass_;
+    thisPass_ = clock_;
     grid_.Find(bounds_, flags_, layers_, layerMatrix, out, large_);
     // Large shapes ask the trees: triggers for every partner, solids for the triggers only. What
     // a search found is kept while the shape stands still, and follows the leaves that change.
@@ -320,11 +322,15 @@ bool CollisionBackend::Touching(uint32_t a, uint32_t b) {
     bool cheap = (ha.kind == ColliderShape::Sphere && hb.kind != ColliderShape::Mesh) ||
                  (hb.kind == ColliderShape::Sphere && ha.kind != ColliderShape::Mesh);
     if (cheap) return TouchingExact(a, ha.pose, b);
+    const uint64_t moved = std::max(ha.movedAt, hb.movedAt);
+    // A pair that moved since the last pass has no answer kept, and one that moves on every step
+    // would only fill the table: it is remembered once it stands still for a step.
+    if (moved > lastPass_) return TouchingExact(a, ha.pose, b);
     uint64_t key = a < b ? uint64_t(a) << 32 | b : uint64_t(b) << 32 | a;
-    int known = verdicts_.Find(key, std::max(ha.movedAt, hb.movedAt));
+    int known = verdicts_.Find(key, moved);
     bool touching = known >= 0 ? known == 1 : TouchingExact(a, ha.pose, b);
     // Stamped with the clock of the poses it was given for.
-    verdicts_.Store(key, touching, known >= 0 ? std::max(ha.movedAt, hb.movedAt) : clock_);
+    verdicts_.Store(key, touching, known >= 0 ? moved : clock_);
     return touching;
 }
 

@@ -122,6 +122,8 @@ class CollisionBackend {
     btCollisionObject* probe_ = nullptr;
     uint64_t clock_ = 0;
     PairVerdicts verdicts_;
+    // The clock when the last pair pass and this one began.
+    uint64_t lastPass_ = 0, thisPass_ = 0;
     // Per slot, dense for the trigger pass: tight box, and PairGrid flags.
     std::vector<Bounds> bounds_;
     std::vector<uint8_t> flags_;

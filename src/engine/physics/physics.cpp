@@ -163,6 +163,7 @@ void Physics::Impl::Sync(uint32_t s) {
     Slot& sl = slots[s];
     if (!sl.collider) return;
     if (!sl.collider->isLive()) {
+        sl.asleep = true;
         if (sl.inWorld) {
             backend.SetTree(s, TreeKind::None);
             sl.inWorld = false;
@@ -211,7 +212,7 @@ void Physics::Impl::SyncAll() {
     for (uint32_t s = 0; s < n; ++s) {
         if (s + kAhead < n) {
             const Slot& next = slots[s + kAhead];
-            if (next.collider) {
+            if (next.collider && !next.asleep) {
                 const char* c = reinterpret_cast<const char*>(next.collider);
                 const char* t = reinterpret_cast<const char*>(next.transform);
                 __builtin_prefetch(c);
@@ -221,7 +222,7 @@ void Physics::Impl::SyncAll() {
                 __builtin_prefetch(&next.object->layer);
             }
         }
-        if (slots[s].collider && !QuickSync(s)) Sync(s);
+        if (slots[s].collider && !slots[s].asleep && !QuickSync(s)) Sync(s);
     }
     syncedEpoch = world.changeEpoch();
     dirty = false;
@@ -243,17 +244,11 @@ void Physics::Impl::SyncMoved() {
 
 void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
     Listeners& sl = listeners[s];
-    // Adding or removing a component moves the world's lookup epoch: while it stands still, the
-    // list is as it was.
-    if (sl.lookupEpoch == world.lookupEpoch()) return;
-    sl.lookupEpoch = world.lookupEpoch();
-    auto& components = go.components();
-    Handle last = components.empty() ? Handle{} : components.back()->handle();
-    if (sl.componentCount == components.size() && sl.lastComponent == last) return;
-    sl.componentCount = components.size();
-    sl.lastComponent = last;
+    if (sl.known && sl.componentsVersion == go.componentsVersion()) return;
+    sl.known = true;
+    sl.componentsVersion = go.componentsVersion();
     sl.behaviours.clear();
-    for (auto& c : components)
+    for (auto& c : go.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
     sl.AskHearsStay();
 }
@@ -373,6 +368,7 @@ void Physics::Refresh(Collider& c, bool rebuild) {
     Impl& im = *impl_;
     if (c.slot_ >= im.slots.size()) return;
     if (rebuild) im.slots[c.slot_].built = false;
+    im.slots[c.slot_].asleep = false;
     im.dirty = true;
 }
 

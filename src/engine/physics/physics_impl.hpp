@@ -32,13 +32,14 @@ struct Physics::Impl {
         bool built = false;
         bool trigger = false;
         bool centred = true;  // no offset from the transform
+        // Switched off and out of the world: only Refresh, which every switch calls, wakes it.
+        bool asleep = false;
     };
-    // Who hears a collider's trigger events: its object's behaviours, valid while its component
-    // list keeps its length and last member.
+    // Who hears a collider's trigger events: its object's behaviours, valid while the object's
+    // component list keeps its version.
     struct Listeners {
-        uint64_t lookupEpoch = 0;  // the world's, when last looked at
-        size_t componentCount = 0;
-        Handle lastComponent;
+        uint32_t componentsVersion = 0;
+        bool known = false;
         std::vector<Behaviour*> behaviours;
         // Some behaviour there may still want Stay events.
         bool hearsStay = true;
@@ -82,8 +83,7 @@ struct Physics::Impl {
     // For queries between fixed steps: only the colliders whose transforms moved.
     void SyncMoved();
 
-    // The object's behaviours, found again only when its component list changed: components
-    // are only appended or removed, so its length and last member tell.
+    // The object's behaviours, found again only when its component list changed.
     void RefreshBehaviours(uint32_t s, GameObject& go);
     // Whether the collider's object has a behaviour that listens to stays.
     bool HearsStay(uint32_t s);

@@ -23,9 +23,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         world().log().Error("Component not added: '" + name + "' is being destroyed");
         world().Unregister(c);
         components_.push_back(std::move(component));
+        ++componentsVersion_;
         return;
     }
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     c.attached_ = true;
     world().componentIndex_.Add(c);
     c.OnAttach();

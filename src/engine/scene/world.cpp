@@ -273,6 +273,7 @@ void World::FlushDestroyed() {
             FinishComponent(*c);
             freeSlots_.push_back(c->handle_.index);
             std::erase_if(go.components_, [c](auto& p) { return p.get() == c; });
+            ++go.componentsVersion_;
             removed = true;
         }
         std::vector<GameObject*> roots;

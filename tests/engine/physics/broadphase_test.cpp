@@ -69,6 +69,57 @@ TEST(Broadphase, ReportsExactlyTheTouchingSpherePairs) {
     }
 }
 
+// Spheres on four layers, triggers and solids, a few of each group far more numerous than the
+// others, under a layer matrix that ignores some pairs of layers: the pairs reported are exactly
+// the touching ones whose layers may meet.
+TEST(Broadphase, ReportsOnlyThePairsWhoseLayersMeet) {
+    World w;
+    const std::pair<int, int> ignored[] = {{1, 1}, {0, 2}, {3, 0}, {3, 1}, {2, 2}};
+    for (auto [a, b] : ignored) w.Service<Physics>().IgnoreLayerCollision(a, b);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-10, 10), size(0.2f, 1.0f), step(-0.5f, 0.5f);
+    std::set<std::pair<std::string, std::string>> now;
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 400; ++i) {
+        // Layer 1 holds most of the crowd; one in five is a trigger, one in thirty large.
+        int layer = i % 8 < 5 ? 1 : i % 4;
+        float r = i % 30 == 0 ? 3.0f : size(rng);
+        auto& s = Sphere(w, "S" + std::to_string(i), {pos(rng), 0, pos(rng)}, r, i % 5 == 0);
+        s.gameObject().layer = layer;
+        s.gameObject().AddComponent<Touches>().now = &now;
+        spheres.push_back(&s);
+    }
+    Physics& physics = w.Service<Physics>();
+    for (int round = 0; round < 20; ++round) {
+        for (auto* s : spheres) s->transform().Translate({step(rng), 0, step(rng)}, Space::World);
+        now.clear();
+        w.Step(kFixed);
+        std::set<std::pair<std::string, std::string>> expected, borderline;
+        for (size_t i = 0; i < spheres.size(); ++i)
+            for (size_t j = i + 1; j < spheres.size(); ++j) {
+                auto *a = spheres[i], *b = spheres[j];
+                if (!a->isTrigger && !b->isTrigger) continue;
+                if (physics.GetIgnoreLayerCollision(a->gameObject().layer, b->gameObject().layer))
+                    continue;
+                float d = Vec3::Distance(a->transform().position(), b->transform().position());
+                float gap = d - (a->radius + b->radius);
+                const std::string &na = a->gameObject().name, &nb = b->gameObject().name;
+                auto key = na < nb ? std::pair{na, nb} : std::pair{nb, na};
+                if (std::fabs(gap) < 1e-4f)
+                    borderline.insert(key);
+                else if (gap < 0)
+                    expected.insert(key);
+            }
+        EXPECT_FALSE(expected.empty());
+        for (auto& p : expected)
+            EXPECT_TRUE(now.count(p))
+                << "round " << round << ": " << p.first << "-" << p.second << " missed";
+        for (auto& p : now)
+            EXPECT_TRUE(expected.count(p) || borderline.count(p))
+                << "round " << round << ": " << p.first << "-" << p.second << " not wanted";
+    }
+}
+
 // Which pairs are in, kept from Enter and Exit alone.
 struct Inside : Behaviour {
     std::set<std::pair<std::string, std::string>>* in = nullptr;
