@@ -22,7 +22,7 @@ void MemeFigurePose::Start() {
 
 void MemeFigurePose::LateUpdate() {
     engine::Transform* f = frame_;
-    game::MovingObject* unit = unit_.get();
+    game::MovingObject* unit = unit_;
     if (!f || !unit) return;
     const float dt = world().time().deltaTime;
     game::LegSwing::Pose(swing_, dt, swingDuration, hips_[0], hips_[1]);

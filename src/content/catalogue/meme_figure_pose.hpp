@@ -34,9 +34,10 @@ class MemeFigurePose : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
-    engine::Ref<game::MovingObject> unit_;
-    // The parts as Start found them: they are this figure's own children and die only with
-    // it, so the frame step reads them without a liveness check each.
+    // The unit and the parts as Start found them: they sit on this figure's own object and
+    // its children, and die only with it, so the frame step reads them without a liveness
+    // check each (at a crowd's size those checks missed the cache on every figure).
+    game::MovingObject* unit_ = nullptr;
     engine::Transform* frame_ = nullptr;
     engine::Transform* hips_[2] = {};
     engine::Transform* thighs_[2] = {};
