@@ -26,7 +26,11 @@ struct Quat {
     static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
 
     Quat Normalized() const {
-        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        float m2 = x * x + y * y + z * z + w * w;
+        // Most rotations handed in are unit already: the square root of one is one, and
+        // dividing by it changes nothing.
+        if (m2 == 1.0f) return *this;
+        float m = std::sqrt(m2);
         if (m < 1e-12f) return Identity();
         return {x / m, y / m, z / m, w / m};
     }
