@@ -399,7 +399,16 @@ void Physics::FixedStep() {
     im.candidates.clear();
     im.backend.CandidatePairs(layerMatrix_, im.candidates);
     im.current.clear();
-    for (uint64_t key : im.candidates) {
+    // The slots of a pair are scattered: asked for a few pairs ahead.
+    constexpr size_t kAhead = 8;
+    const size_t pairs = im.candidates.size();
+    for (size_t i = 0; i < pairs; ++i) {
+        if (i + kAhead < pairs) {
+            uint64_t next = im.candidates[i + kAhead];
+            __builtin_prefetch(&im.slots[uint32_t(next >> 32)]);
+            __builtin_prefetch(&im.slots[uint32_t(next & ~CollisionBackend::kTouching)]);
+        }
+        const uint64_t key = im.candidates[i];
         bool touching = key & CollisionBackend::kTouching;
         uint32_t a = uint32_t(key >> 32), b = uint32_t(key & ~CollisionBackend::kTouching);
         const Impl::Slot& sa = im.slots[a];
@@ -418,7 +427,20 @@ void Physics::FixedStep() {
     // Delivered only now, from a list of their own: callbacks may add, move and destroy.
     std::vector<TriggerEvent> events;
     events.swap(im.events);
-    for (const TriggerEvent& ev : events) {
+    // Each event reads both colliders and objects, and their listeners: asked for ahead too.
+    auto ask = [&im](uint32_t s) {
+        const Impl::Slot& sl = im.slots[s];
+        if (!sl.collider) return;
+        __builtin_prefetch(sl.collider);
+        __builtin_prefetch(sl.object);
+        __builtin_prefetch(&im.listeners[s]);
+    };
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (i + kAhead < events.size()) {
+            ask(events[i + kAhead].pair.slotA);
+            ask(events[i + kAhead].pair.slotB);
+        }
+        const TriggerEvent& ev = events[i];
         Collider* a = im.slots[ev.pair.slotA].collider;
         Collider* b = im.slots[ev.pair.slotB].collider;
         if (!a || !b || a->handle() != ev.pair.a || b->handle() != ev.pair.b) continue;
