@@ -11,6 +11,17 @@
 
 namespace content {
 
+namespace {
+
+// Asks for an object's cache lines ahead of use: a crowd's figures are far apart in memory, and
+// the hips, the frame and the unit then arrive together instead of one miss after another.
+void Prefetch(const void* object, size_t bytes) {
+    const char* p = static_cast<const char*>(object);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+}
+
+}  // namespace
+
 void MemeFigurePose::Start() {
     unit_ = gameObject().GetComponent<game::MovingObject>();
     frame_ = frame.get();
@@ -24,6 +35,10 @@ void MemeFigurePose::LateUpdate() {
     engine::Transform* f = frame_;
     game::MovingObject* unit = unit_;
     if (!f || !unit) return;
+    for (engine::Transform* t : hips_)
+        if (t) Prefetch(t, sizeof(engine::Transform));
+    Prefetch(f, sizeof(engine::Transform));
+    Prefetch(&unit->hasReachedTarget, 1);
     const float dt = world().time().deltaTime;
     game::LegSwing::Pose(swing_, dt, swingDuration, hips_[0], hips_[1]);
     bool seated = unit->hasReachedTarget && !unit->isPingSteal &&
