@@ -315,6 +315,13 @@ void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<u
     searches_.EndStep();
 }
 
+void CollisionBackend::Prefetch(uint32_t slot) const {
+    if (slot >= hot_.size()) return;
+    const char* h = reinterpret_cast<const char*>(&hot_[slot]);
+    __builtin_prefetch(h);
+    __builtin_prefetch(h + 64);
+}
+
 bool CollisionBackend::Touching(uint32_t a, uint32_t b) {
     const Hot& ha = hot_[a];
     const Hot& hb = hot_[b];

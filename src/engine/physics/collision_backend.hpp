@@ -86,6 +86,8 @@ class CollisionBackend {
     void CandidatePairs(const uint32_t* layerMatrix, std::vector<uint64_t>& out);
     // Exact: the two shapes touch or overlap. A dear answer is remembered until either moves.
     bool Touching(uint32_t a, uint32_t b);
+    // Asks for what Touching reads of the slot, ahead of the call.
+    void Prefetch(uint32_t slot) const;
 
     bool Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& accept, BackendHit& hit);
     bool Sweep(const QueryShape& shape, Vec3 from, Vec3 to, bool triggers, const Filter& accept,

@@ -405,8 +405,14 @@ void Physics::FixedStep() {
     for (size_t i = 0; i < pairs; ++i) {
         if (i + kAhead < pairs) {
             uint64_t next = im.candidates[i + kAhead];
-            __builtin_prefetch(&im.slots[uint32_t(next >> 32)]);
-            __builtin_prefetch(&im.slots[uint32_t(next & ~CollisionBackend::kTouching)]);
+            const uint32_t na = uint32_t(next >> 32),
+                           nb = uint32_t(next & ~CollisionBackend::kTouching);
+            __builtin_prefetch(&im.slots[na]);
+            __builtin_prefetch(&im.slots[nb]);
+            if (!(next & CollisionBackend::kTouching)) {
+                im.backend.Prefetch(na);
+                im.backend.Prefetch(nb);
+            }
         }
         const uint64_t key = im.candidates[i];
         bool touching = key & CollisionBackend::kTouching;
