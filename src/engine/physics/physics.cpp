@@ -233,7 +233,7 @@ void Physics::Impl::SyncMoved() {
     constexpr uint32_t kAhead = 8;
     const uint32_t n = uint32_t(slots.size());
     for (uint32_t s = 0; s < n; ++s) {
-        if (s + kAhead < n && slots[s + kAhead].collider)
+        if (s + kAhead < n && slots[s + kAhead].collider && slots[s + kAhead].inWorld)
             __builtin_prefetch(reinterpret_cast<const char*>(slots[s + kAhead].transform) +
                                sizeof(Transform) - 8);
         const Slot& sl = slots[s];
