@@ -249,7 +249,7 @@ void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
     sl.componentsVersion = go.componentsVersion();
     sl.behaviours.clear();
     for (auto& c : go.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sl.behaviours.push_back(b);
+        if (c->isBehaviour()) sl.behaviours.push_back(static_cast<Behaviour*>(c.get()));
     sl.AskHearsStay();
 }
 

@@ -83,8 +83,7 @@ void Fields(Component& c) {
     } else if (auto* b = dynamic_cast<Button*>(&c)) {
         ImGui::Text("%zu listeners, %s", b->onClick.size(), b->IsInteractable() ? "interactable" : "not interactable");
     }
-    if (auto* beh = dynamic_cast<Behaviour*>(&c))
-        if (!beh->enabled()) ImGui::TextDisabled("disabled");
+    if (c.isBehaviour() && !static_cast<Behaviour&>(c).enabled()) ImGui::TextDisabled("disabled");
 }
 
 }  // namespace

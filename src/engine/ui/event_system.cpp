@@ -21,8 +21,9 @@ namespace engine {
 namespace {
 
 bool Live(const Component& c) {
-    auto* b = dynamic_cast<const Behaviour*>(&c);
-    return b && !b->destroyed() && b->isActiveAndEnabled();
+    if (!c.isBehaviour()) return false;
+    auto& b = static_cast<const Behaviour&>(c);
+    return !b.destroyed() && b.isActiveAndEnabled();
 }
 
 bool IsPointerHandler(const Component& c) {
