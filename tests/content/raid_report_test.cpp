@@ -14,8 +14,10 @@
 
 using engine::Vec3;
 
-TEST(RaidReport, CountsAnEntryAndATheftBehindAShutDoorAndThePlayersLockedTime) {
-    level::Game g(content::kMainScene);
+namespace {
+
+// The level after its first frames, its bots held still, and its report kept from printing.
+content::RaidReport& StillBotsReport(level::Game& g) {
     g.Frames(2);
     for (game::BotMoveAI* ai : g.world.FindObjectsOfType<game::BotMoveAI>()) {
         ai->SetEnabled(false);
@@ -23,6 +25,14 @@ TEST(RaidReport, CountsAnEntryAndATheftBehindAShutDoorAndThePlayersLockedTime) {
     }
     auto& report = g.Only<content::RaidReport>();
     report.printAtEnd = false;
+    return report;
+}
+
+}  // namespace
+
+TEST(RaidReport, CountsAnEntryAndATheftBehindAShutDoorAndThePlayersLockedTime) {
+    level::Game g(content::kMainScene);
+    auto& report = StillBotsReport(g);
     game::ButtonHouse *rivalDoor = nullptr, *ownDoor = nullptr;
     for (auto* b : g.world.FindObjectsOfType<game::ButtonHouse>()) {
         if (b->numPerson == 3) rivalDoor = b;
@@ -60,13 +70,7 @@ TEST(RaidReport, CountsAnEntryAndATheftBehindAShutDoorAndThePlayersLockedTime) {
 
 TEST(RaidReport, CountsRoadGrabsByRivalsButNotThePlayersBuys) {
     level::Game g(content::kMainScene);
-    g.Frames(2);
-    for (game::BotMoveAI* ai : g.world.FindObjectsOfType<game::BotMoveAI>()) {
-        ai->SetEnabled(false);
-        ai->StopAllRoutines();
-    }
-    auto& report = g.Only<content::RaidReport>();
-    report.printAtEnd = false;
+    auto& report = StillBotsReport(g);
     game::TargetPointManager *rival = nullptr, *own = nullptr;
     for (auto* b : g.world.FindObjectsOfType<game::TargetPointManager>()) {
         if (b->numHousePerson == 3) rival = b;

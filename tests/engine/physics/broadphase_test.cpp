@@ -23,6 +23,38 @@ struct Touches : Behaviour {
     }
 };
 
+// Checks one step's reported pairs against brute force over the spheres: every touching pair
+// that `wanted` accepts is reported, and nothing else is, except pairs too close to call.
+// Returns how many pairs touch.
+template <class Wanted>
+size_t ExpectTouchingPairs(const std::vector<SphereCollider*>& spheres,
+                         const std::set<std::pair<std::string, std::string>>& now, int round,
+                         Wanted wanted, const char* strayWord) {
+    std::set<std::pair<std::string, std::string>> expected, borderline;
+    for (size_t i = 0; i < spheres.size(); ++i)
+        for (size_t j = i + 1; j < spheres.size(); ++j) {
+            auto *a = spheres[i], *b = spheres[j];
+            if (!a->isTrigger && !b->isTrigger) continue;
+            if (!wanted(*a, *b)) continue;
+            float d = Vec3::Distance(a->transform().position(), b->transform().position());
+            float gap = d - (a->radius + b->radius);
+            const std::string &na = a->gameObject().name, &nb = b->gameObject().name;
+            auto key = na < nb ? std::pair{na, nb} : std::pair{nb, na};
+            // Too close to touching to call either way.
+            if (std::fabs(gap) < 1e-4f)
+                borderline.insert(key);
+            else if (gap < 0)
+                expected.insert(key);
+        }
+    for (auto& p : expected)
+        EXPECT_TRUE(now.count(p)) << "round " << round << ": " << p.first << "-" << p.second
+                                  << " missed";
+    for (auto& p : now)
+        EXPECT_TRUE(expected.count(p) || borderline.count(p))
+            << "round " << round << ": " << p.first << "-" << p.second << " " << strayWord;
+    return expected.size();
+}
+
 // Sphere triggers of mixed sizes (some wider than any grid cell) over negative and positive
 // coordinates, moved about for many steps: the pairs reported are exactly the touching ones.
 TEST(Broadphase, ReportsExactlyTheTouchingSpherePairs) {
@@ -45,27 +77,9 @@ TEST(Broadphase, ReportsExactlyTheTouchingSpherePairs) {
         for (auto* s : spheres) s->transform().Translate({step(rng), 0, step(rng)}, Space::World);
         now.clear();
         w.Step(kFixed);
-        std::set<std::pair<std::string, std::string>> expected, borderline;
-        for (size_t i = 0; i < spheres.size(); ++i)
-            for (size_t j = i + 1; j < spheres.size(); ++j) {
-                auto *a = spheres[i], *b = spheres[j];
-                if (!a->isTrigger && !b->isTrigger) continue;
-                float d = Vec3::Distance(a->transform().position(), b->transform().position());
-                float gap = d - (a->radius + b->radius);
-                const std::string &na = a->gameObject().name, &nb = b->gameObject().name;
-                auto key = na < nb ? std::pair{na, nb} : std::pair{nb, na};
-                // Too close to touching to call either way.
-                if (std::fabs(gap) < 1e-4f)
-                    borderline.insert(key);
-                else if (gap < 0)
-                    expected.insert(key);
-            }
-        for (auto& p : expected)
-            EXPECT_TRUE(now.count(p))
-                << "round " << round << ": " << p.first << "-" << p.second << " missed";
-        for (auto& p : now)
-            EXPECT_TRUE(expected.count(p) || borderline.count(p))
-                << "round " << round << ": " << p.first << "-" << p.second << " reported apart";
+        ExpectTouchingPairs(
+            spheres, now, round, [](SphereCollider&, SphereCollider&) { return true; },
+            "reported apart");
     }
 }
 
@@ -94,29 +108,14 @@ TEST(Broadphase, ReportsOnlyThePairsWhoseLayersMeet) {
         for (auto* s : spheres) s->transform().Translate({step(rng), 0, step(rng)}, Space::World);
         now.clear();
         w.Step(kFixed);
-        std::set<std::pair<std::string, std::string>> expected, borderline;
-        for (size_t i = 0; i < spheres.size(); ++i)
-            for (size_t j = i + 1; j < spheres.size(); ++j) {
-                auto *a = spheres[i], *b = spheres[j];
-                if (!a->isTrigger && !b->isTrigger) continue;
-                if (physics.GetIgnoreLayerCollision(a->gameObject().layer, b->gameObject().layer))
-                    continue;
-                float d = Vec3::Distance(a->transform().position(), b->transform().position());
-                float gap = d - (a->radius + b->radius);
-                const std::string &na = a->gameObject().name, &nb = b->gameObject().name;
-                auto key = na < nb ? std::pair{na, nb} : std::pair{nb, na};
-                if (std::fabs(gap) < 1e-4f)
-                    borderline.insert(key);
-                else if (gap < 0)
-                    expected.insert(key);
-            }
-        EXPECT_FALSE(expected.empty());
-        for (auto& p : expected)
-            EXPECT_TRUE(now.count(p))
-                << "round " << round << ": " << p.first << "-" << p.second << " missed";
-        for (auto& p : now)
-            EXPECT_TRUE(expected.count(p) || borderline.count(p))
-                << "round " << round << ": " << p.first << "-" << p.second << " not wanted";
+        size_t touching = ExpectTouchingPairs(
+            spheres, now, round,
+            [&](SphereCollider& a, SphereCollider& b) {
+                return !physics.GetIgnoreLayerCollision(a.gameObject().layer,
+                                                        b.gameObject().layer);
+            },
+            "not wanted");
+        EXPECT_NE(touching, 0u) << "round " << round;
     }
 }
 
