@@ -1,13 +1,14 @@
 // The main level's rivals summary counts what happened: an entry into a locked house, a theft
 // behind a shut door, and the time the player's door was locked.
+#include "content/main_level/raid_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include "content/main_level/level_main.hpp"
-#include "content/main_level/raid_report.hpp"
 #include "economy/target_point_manager.hpp"
 #include "level_fixture.hpp"
-#include "player_base.hpp"
 #include "player/third_person_controller.hpp"
+#include "player_base.hpp"
 #include "rivals/bot_move_ai.hpp"
 #include "rivals/button_house.hpp"
 #include "road/moving_object.hpp"
@@ -63,7 +64,8 @@ TEST(RaidReport, CountsAnEntryAndATheftBehindAShutDoorAndThePlayersLockedTime) {
     EXPECT_EQ(report.steals[1], 0);
     EXPECT_NEAR(report.playerLockedSeconds, 1.0 + 4 * level::kFrame, 0.05);
     const std::string summary = report.Summary();
-    EXPECT_NE(summary.find("house 3: steals 1, while locked 1, locked entries 1"), std::string::npos)
+    EXPECT_NE(summary.find("house 3: steals 1, while locked 1, locked entries 1"),
+              std::string::npos)
         << summary;
     EXPECT_NE(summary.find("entries into locked houses 1"), std::string::npos) << summary;
 }

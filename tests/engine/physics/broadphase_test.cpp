@@ -28,8 +28,8 @@ struct Touches : Behaviour {
 // Returns how many pairs touch.
 template <class Wanted>
 size_t ExpectTouchingPairs(const std::vector<SphereCollider*>& spheres,
-                         const std::set<std::pair<std::string, std::string>>& now, int round,
-                         Wanted wanted, const char* strayWord) {
+                           const std::set<std::pair<std::string, std::string>>& now, int round,
+                           Wanted wanted, const char* strayWord) {
     std::set<std::pair<std::string, std::string>> expected, borderline;
     for (size_t i = 0; i < spheres.size(); ++i)
         for (size_t j = i + 1; j < spheres.size(); ++j) {
@@ -111,8 +111,7 @@ TEST(Broadphase, ReportsOnlyThePairsWhoseLayersMeet) {
         size_t touching = ExpectTouchingPairs(
             spheres, now, round,
             [&](SphereCollider& a, SphereCollider& b) {
-                return !physics.GetIgnoreLayerCollision(a.gameObject().layer,
-                                                        b.gameObject().layer);
+                return !physics.GetIgnoreLayerCollision(a.gameObject().layer, b.gameObject().layer);
             },
             "not wanted");
         EXPECT_NE(touching, 0u) << "round " << round;
