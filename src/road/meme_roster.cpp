@@ -1,5 +1,6 @@
 #include "road/meme_roster.hpp"
 
+#include "engine/render/slot_list.hpp"
 #include "road/moving_object.hpp"
 
 namespace game {
@@ -28,17 +29,12 @@ std::vector<MemeRoster::Change> MemeRoster::TakeChanges() {
 }
 
 void MemeRoster::Add(MovingObject& unit) {
-    unit.rosterSlot_ = units_.size();
-    units_.push_back(&unit);
+    engine::AddTo(units_, unit);
     Retagging(unit, "");
 }
 
 void MemeRoster::Remove(MovingObject& unit) {
-    size_t slot = unit.rosterSlot_;
-    if (slot >= units_.size() || units_[slot] != &unit) return;
-    units_[slot] = units_.back();
-    units_[slot]->rosterSlot_ = slot;
-    units_.pop_back();
+    engine::RemoveFrom(units_, unit);
 }
 
 void MemeRoster::Retagging(MovingObject& unit, const std::string& before) {

@@ -75,6 +75,9 @@ class MovingObject : public engine::Behaviour {
     // The house on `target`, or null.
     MemeHome* House() const;
 
+    // Where the roster keeps the unit in its list; owned by MemeRoster.
+    int registrySlot = -1;
+
   private:
     friend class MemeRoster;
     // Every change of the unit's tag goes through here, so the roster hears of it.
@@ -83,7 +86,6 @@ class MovingObject : public engine::Behaviour {
     void SitOn(engine::Transform& slot);
     void WalkHome(engine::Transform& house);
 
-    size_t rosterSlot_ = 0;
     bool rosterChanged_ = false;
 };
 
