@@ -2,15 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/mathf.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
 
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-}  // namespace
+using engine::mathf::kDeg2Rad;
+using engine::mathf::kPi;
 
 float LegSwing::PitchAt(float seconds, float swingDuration) {
     if (swingDuration <= 0) return kAmplitude;
@@ -27,7 +25,7 @@ void LegSwing::Pose(float& elapsed, float dt, float swingDuration, engine::Trans
     // Keeps the phase exact in a long run; the swing repeats every two durations.
     if (float cycle = 2 * swingDuration; swingDuration > 0 && elapsed >= swingDuration * 0.5f + cycle)
         elapsed -= cycle;
-    float half = PitchAt(elapsed, swingDuration) * 0.5f * (kPi / 180.0f);
+    float half = PitchAt(elapsed, swingDuration) * 0.5f * kDeg2Rad;
     float s = std::sin(half), c = std::cos(half);
     if (left) left->SetLocalRotation({s, 0, 0, c});
     if (right) right->SetLocalRotation({-s, 0, 0, c});

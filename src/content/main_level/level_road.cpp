@@ -10,6 +10,7 @@
 #include "content/main_level/level_layout.hpp"
 #include "content/main_level/level_main_parts.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/mathf.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/world.hpp"
@@ -71,8 +72,8 @@ GameObject& Rainbow(World& world, Transform& road) {
     float radius = 13;
     for (const Color& band : kBands) {
         for (int k = 0; k < kSegments; ++k) {
-            float a = 3.14159265f * (static_cast<float>(k) + 0.5f) / kSegments;
-            float arc = 3.14159265f * radius / kSegments + 0.1f;
+            float a = engine::mathf::kPi * (static_cast<float>(k) + 0.5f) / kSegments;
+            float arc = engine::mathf::kPi * radius / kSegments + 0.1f;
             GameObject& seg =
                 Shape(world, "Band", PrimitiveMesh::Box, &rainbow.transform(),
                       {radius * std::cos(a), radius * std::sin(a), 0}, {0.5f, arc, 0.4f}, band);
