@@ -19,10 +19,6 @@ std::string TwoDigits(int n) {
     return buf;
 }
 
-}  // namespace
-
-namespace {
-
 std::pair<int, int> MinutesSeconds(float time) {
     // fmod keeps the sign of `time`, as the remainder must.
     return {static_cast<int>(std::floor(time / 60.0f)), static_cast<int>(std::floor(std::fmod(time, 60.0f)))};
