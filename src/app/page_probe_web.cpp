@@ -13,6 +13,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "persistence/preference_keys.hpp"
 
 namespace app {
 namespace {
@@ -50,7 +51,7 @@ EMSCRIPTEN_KEEPALIVE const char* memeroad_probe() {
         auto& screen = w->Service<engine::Screen>();
         out["screen"] = {screen.width, screen.height};
         if (game::ManagerUI* wallet = app::Wallet()) out["money"] = wallet->currentMoney;
-        out["music"] = w->Service<engine::PreferenceStore>().GetInt("Music");
+        out["music"] = w->Service<engine::PreferenceStore>().GetInt(game::prefs::kMusic);
         out["savesBusy"] = engine::BrowserStorageBusy();
     }
     text = out.dump();
@@ -66,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void memeroad_probe_earn(double amount) {
 
 EMSCRIPTEN_KEEPALIVE void memeroad_probe_music_off(int off) {
     if (!app::pageWorld) return;
-    app::pageWorld->Service<engine::PreferenceStore>().SetInt("Music", off);
+    app::pageWorld->Service<engine::PreferenceStore>().SetInt(game::prefs::kMusic, off);
     app::pageWorld->Service<engine::FileWriter>().Flush();
 }
 
