@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/slot_list.hpp"
 #include "engine/render/frustum.hpp"
-#include "engine/render/slot_list.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 

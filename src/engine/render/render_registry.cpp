@@ -1,9 +1,9 @@
 #include "engine/render/render_registry.hpp"
 
+#include "engine/core/slot_list.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
-#include "engine/render/slot_list.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/world.hpp"
 

@@ -44,7 +44,7 @@ private:
     bool effectiveActive_ = false;
     bool isBehaviour_ = false;
     uint32_t typeNumber_ = kUnnumbered;
-    uint32_t typeSlot_ = 0;  // place in the World's list of its class
+    uint32_t typeSlot_ = UINT32_MAX;  // place in the World's list of its class
 };
 
 }  // namespace engine

@@ -1,23 +1,18 @@
 #include "engine/scene/component_index.hpp"
 
+#include "engine/core/slot_list.hpp"
+
 namespace engine {
 
 void ComponentIndex::Add(Component& c) {
     if (c.typeNumber_ == Component::kUnnumbered) c.typeNumber_ = ComponentTypeNumber(typeid(c));
     if (c.typeNumber_ >= byType_.size()) byType_.resize(size_t(c.typeNumber_) + 1);
-    auto& list = byType_[c.typeNumber_];
-    c.typeSlot_ = uint32_t(list.size());
-    list.push_back(&c);
+    AddTo(byType_[c.typeNumber_], c, &Component::typeSlot_);
 }
 
 void ComponentIndex::Remove(Component& c) {
     if (c.typeNumber_ >= byType_.size()) return;
-    auto& list = byType_[c.typeNumber_];
-    uint32_t at = c.typeSlot_;
-    if (at >= list.size() || list[at] != &c) return;
-    list[at] = list.back();
-    list[at]->typeSlot_ = at;
-    list.pop_back();
+    RemoveFrom(byType_[c.typeNumber_], c, &Component::typeSlot_);
 }
 
 bool ComponentIndex::Before(const Found& a, const Found& b) {

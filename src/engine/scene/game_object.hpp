@@ -99,7 +99,7 @@ private:
     bool activeInHierarchy_ = false;
     bool keepOnLoad_ = false;
     size_t slot_ = 0;  // index in the World's object list
-    size_t tagSlot_ = 0;  // index in its tag's list
+    size_t tagSlot_ = size_t(-1);  // index in its tag's list
 };
 
 }  // namespace engine

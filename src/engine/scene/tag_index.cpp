@@ -1,5 +1,6 @@
 #include "engine/scene/tag_index.hpp"
 
+#include "engine/core/slot_list.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 
@@ -20,21 +21,14 @@ bool TagIndex::Indexed(const std::string& tag) {
 
 void TagIndex::Add(GameObject& go) {
     if (!Indexed(go.tag)) return;
-    auto& list = byTag_[go.tag];
-    go.tagSlot_ = list.size();
-    list.push_back(&go);
+    AddTo(byTag_[go.tag], go, &GameObject::tagSlot_);
 }
 
 void TagIndex::Remove(GameObject& go, const std::string& tag) {
     if (!Indexed(tag)) return;
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) return;
-    auto& list = it->second;
-    size_t at = go.tagSlot_;
-    if (at >= list.size() || list[at] != &go) return;
-    list[at] = list.back();
-    list[at]->tagSlot_ = at;
-    list.pop_back();
+    RemoveFrom(it->second, go, &GameObject::tagSlot_);
 }
 
 const std::vector<GameObject*>* TagIndex::Of(const std::string& tag) const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera.hpp"
+#include "engine/core/slot_list.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -31,21 +32,10 @@ void Collect(const Transform& t, std::vector<RectTransform*>& out) {
 }  // namespace
 
 void CanvasRegistry::Add(Canvas* canvas) {
-    if (canvas->registryIndex_ >= 0) return;
-    canvas->registryIndex_ = static_cast<int>(canvases_.size());
-    canvas->activation_ = ++activations_;
-    canvases_.push_back(canvas);
+    if (AddTo(canvases_, *canvas, &Canvas::registryIndex_)) canvas->activation_ = ++activations_;
 }
 
-void CanvasRegistry::Remove(Canvas* canvas) {
-    const int i = canvas->registryIndex_;
-    if (i < 0 || i >= static_cast<int>(canvases_.size()) || canvases_[i] != canvas) return;
-    Canvas* last = canvases_.back();
-    canvases_[i] = last;
-    last->registryIndex_ = i;
-    canvases_.pop_back();
-    canvas->registryIndex_ = -1;
-}
+void CanvasRegistry::Remove(Canvas* canvas) { RemoveFrom(canvases_, *canvas, &Canvas::registryIndex_); }
 
 std::vector<Canvas*> CanvasRegistry::DrawOrder() const {
     std::vector<Canvas*> roots;
