@@ -1,6 +1,6 @@
 #include "road/meme_roster.hpp"
 
-#include "engine/render/slot_list.hpp"
+#include "engine/core/slot_list.hpp"
 #include "road/moving_object.hpp"
 
 namespace game {
