@@ -195,7 +195,7 @@ void LabelLayout::Layout() {
         }
         if (!info->shape.measured) Measure(*canvasTransform, info->shape);
         const LabelShape& shape = info->shape;
-        Label l{&canvasTransform->gameObject(), {}, 0, {}, {}, false};
+        Label l{&canvasTransform->gameObject(), {}, 0, {}, {}, {}};
         std::optional<ScreenCanvas> screen = ScreenCanvas::Of(*cam, *canvasTransform, shape);
         bool intact = true;
         for (const LabelShape::Row& row : shape.rows) {
