@@ -6,7 +6,6 @@
 
 namespace engine {
 
-Object* LookupObject(const World& world, Handle handle) { return world.Lookup(handle); }
 const HandleGenerations& GenerationsOf(const World& world) { return world.generations_; }
 
 World::World(WorldSettings settings)

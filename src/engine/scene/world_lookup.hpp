@@ -15,6 +15,5 @@ struct HandleGenerations {
 };
 
 const HandleGenerations& GenerationsOf(const World& world);
-Object* LookupObject(const World& world, Handle handle);
 
 }  // namespace engine
