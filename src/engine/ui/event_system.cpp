@@ -7,6 +7,7 @@
 #include "engine/camera/camera.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/scene/component_types.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -26,9 +27,9 @@ bool Live(const Component& c) {
     return !b.destroyed() && b.isActiveAndEnabled();
 }
 
-bool IsPointerHandler(const Component& c) {
-    return dynamic_cast<const PointerDownHandler*>(&c) || dynamic_cast<const PointerUpHandler*>(&c) ||
-           dynamic_cast<const DragHandler*>(&c) || dynamic_cast<const PointerClickHandler*>(&c);
+bool IsPointerHandler(Component& c) {
+    return ComponentCast<PointerDownHandler>(&c) || ComponentCast<PointerUpHandler>(&c) ||
+           ComponentCast<DragHandler>(&c) || ComponentCast<PointerClickHandler>(&c);
 }
 
 GameObject* Parent(GameObject* go) {
@@ -40,7 +41,7 @@ GameObject* Parent(GameObject* go) {
 bool IsHitTarget(const GameObject& go) {
     for (const auto& c : go.components()) {
         if (!Live(*c)) continue;
-        if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
+        if (auto* g = ComponentCast<Graphic>(c.get())) {
             if (g->raycastTarget) return true;
             continue;
         }
@@ -52,7 +53,7 @@ bool IsHitTarget(const GameObject& go) {
 template <class H>
 bool HasHandler(const GameObject& go) {
     for (const auto& c : go.components())
-        if (Live(*c) && dynamic_cast<H*>(c.get())) return true;
+        if (Live(*c) && ComponentCast<H>(c.get())) return true;
     return false;
 }
 
@@ -72,10 +73,10 @@ void Execute(GameObject* go, F&& call) {
     if (!go || go->destroyed()) return;
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->components())
-        if (Live(*c) && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+        if (Live(*c) && ComponentCast<H>(c.get())) targets.emplace_back(c.get());
     for (auto& ref : targets) {
         Component* c = ref.get();
-        if (c && Live(*c)) call(*dynamic_cast<H*>(c));
+        if (c && Live(*c)) call(*ComponentCast<H>(c));
     }
 }
 
