@@ -9,7 +9,10 @@ namespace engine {
 
 const std::string& Component::tag() const { return gameObject_->tag; }
 
-void Transform::MarkChanged() { changeStamp_ = ++world().changeEpoch_; }
+void Transform::MarkChanged() {
+    changeStamp_ = ++world().changeEpoch_;
+    if (watcher_) watcher_->TransformChanged(watchToken_);
+}
 
 Transform* Transform::Find(const std::string& childName) const {
     for (Transform* c : children_)

@@ -11,6 +11,16 @@ namespace engine {
 
 enum class Space { Self, World };
 
+// Told when a watched transform itself changes, not when an ancestor does: the physics world
+// re-poses only the colliders that moved instead of asking every one.
+class TransformWatcher {
+public:
+    virtual void TransformChanged(uint32_t token) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -63,17 +73,28 @@ public:
         return s;
     }
 
+    // One watcher per transform, or none; `token` comes back with each call.
+    void SetWatcher(TransformWatcher* watcher, uint32_t token) {
+        watcher_ = watcher;
+        watchToken_ = token;
+    }
+    TransformWatcher* watcher() const { return watcher_; }
+    uint32_t watchToken() const { return watchToken_; }
+
 private:
     friend class GameObject;
     friend class World;
     void MarkChanged();
 
+    // First, so that it fills the space the base class leaves at its end.
+    uint32_t watchToken_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     uint64_t changeStamp_ = 1;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -59,3 +59,22 @@ TEST(Transform, AnAncestorChangeAfterTheLastReadStillShowsOnEveryLaterChange) {
         seen = now;
     }
 }
+
+TEST(Transform, AWatcherHearsItsOwnTransformChangeWithItsTokenUntilItLetsGo) {
+    struct Log : TransformWatcher {
+        std::vector<uint32_t> heard;
+        void TransformChanged(uint32_t token) override { heard.push_back(token); }
+    } log;
+    Chain c;
+    c.mid.SetWatcher(&log, 7);
+    c.mid.SetLocalPosition({1, 0, 0});
+    c.mid.SetParent(&c.other);
+    c.root.SetPosition({0, 2, 0});  // an ancestor, or a former one: not told
+    c.leaf.SetLocalScale({2, 2, 2});  // a child: not told
+    c.other.Rotate({0, 90, 0});  // the new ancestor: not told either
+    EXPECT_EQ(log.heard, (std::vector<uint32_t>{7, 7}));
+    EXPECT_EQ(c.mid.watcher(), &log);
+    c.mid.SetWatcher(nullptr, 0);
+    c.mid.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(log.heard.size(), 2u);
+}
