@@ -26,6 +26,8 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
     if (!h) return {};
     h.promise().scheduler = this;
     entries_.push_back({nextId_++, owner, h});
+    if (owner.index >= heldAt_.size()) heldAt_.resize(size_t(owner.index) + 1, 0);
+    ++heldAt_[owner.index];
     RoutineHandle result{entries_.back().id};
     Run(entries_.size() - 1);
     return result;
@@ -74,6 +76,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(Handle owner) { StopOwned(owner); }
 
 bool RoutineScheduler::StopOwned(Handle owner) {
+    if (owner.index >= heldAt_.size() || heldAt_[owner.index] == 0) return false;
     bool owns = false;
     for (auto& e : entries_)
         if (e.owner == owner) e.stopped = owns = true;
@@ -91,13 +94,17 @@ void RoutineScheduler::StopEverything() {
     Compact();
     for (auto& e : entries_) e.handle.destroy();
     entries_.clear();
+    heldAt_.clear();
 }
 
 void RoutineScheduler::Compact() {
     // A running routine that stopped itself is freed once it has suspended.
     auto keep = std::stable_partition(entries_.begin(), entries_.end(),
                                       [](const Entry& e) { return !e.stopped || e.running; });
-    for (auto it = keep; it != entries_.end(); ++it) it->handle.destroy();
+    for (auto it = keep; it != entries_.end(); ++it) {
+        it->handle.destroy();
+        --heldAt_[it->owner.index];
+    }
     entries_.erase(keep, entries_.end());
 }
 

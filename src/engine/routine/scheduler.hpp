@@ -60,6 +60,9 @@ private:
     const Time& time_;
     Log& log_;
     std::vector<Entry> entries_;
+    // Entries held per owner's handle index: a component that owns none, as most do, is told
+    // so without a walk over every routine.
+    std::vector<uint32_t> heldAt_;
     uint64_t nextId_ = 1;
 };
 
