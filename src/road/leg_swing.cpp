@@ -19,13 +19,19 @@ float LegSwing::PitchAt(float seconds, float swingDuration) {
     return kAmplitude * std::cos(kPi * std::fmod(seconds - half, 2 * swingDuration) / swingDuration);
 }
 
-void LegSwing::Pose(float& elapsed, float dt, float swingDuration, engine::Transform* left,
-                    engine::Transform* right) {
+float LegSwing::Advance(float& elapsed, float dt, float swingDuration) {
     elapsed += dt;
-    // Keeps the phase exact in a long run; the swing repeats every two durations.
-    if (float cycle = 2 * swingDuration; swingDuration > 0 && elapsed >= swingDuration * 0.5f + cycle)
-        elapsed -= cycle;
-    float half = PitchAt(elapsed, swingDuration) * 0.5f * kDeg2Rad;
+    // Keeps the phase exact in a long run; the swing repeats every two durations. A figure
+    // nobody watched may come back many swings on at once.
+    if (float half = swingDuration * 0.5f, cycle = 2 * swingDuration;
+        swingDuration > 0 && elapsed >= half + cycle)
+        elapsed = elapsed - cycle < half + cycle ? elapsed - cycle
+                                                 : half + std::fmod(elapsed - half, cycle);
+    return PitchAt(elapsed, swingDuration);
+}
+
+void LegSwing::Turn(float pitch, engine::Transform* left, engine::Transform* right) {
+    float half = pitch * 0.5f * kDeg2Rad;
     float s = std::sin(half), c = std::cos(half);
     if (left) left->SetLocalRotation({s, 0, 0, c});
     if (right) right->SetLocalRotation({-s, 0, 0, c});

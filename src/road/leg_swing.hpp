@@ -22,9 +22,15 @@ class LegSwing : public engine::Behaviour {
 
     // The left leg's pitch `seconds` into the swing; the right leg's is its opposite.
     static float PitchAt(float seconds, float swingDuration);
-    // Moves the swing's clock `elapsed` on by `dt` and turns the legs (either may be null).
+    // Moves the swing's clock `elapsed` on by `dt`, any amount, and gives the left leg's pitch.
+    static float Advance(float& elapsed, float dt, float swingDuration);
+    // Turns the legs (either may be null) to a left-leg pitch, the right one opposite.
+    static void Turn(float pitch, engine::Transform* left, engine::Transform* right);
+    // Advance, then Turn.
     static void Pose(float& elapsed, float dt, float swingDuration, engine::Transform* left,
-                     engine::Transform* right);
+                     engine::Transform* right) {
+        Turn(Advance(elapsed, dt, swingDuration), left, right);
+    }
 
   private:
     float elapsed_ = 0;

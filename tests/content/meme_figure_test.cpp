@@ -10,6 +10,7 @@
 #include "content/catalogue/meme_template.hpp"
 #include "content/catalogue/road_memes.hpp"
 #include "engine/camera/camera.hpp"
+#include "road/leg_swing.hpp"
 #include "road/moving_object.hpp"
 #include "silhouette_mask.hpp"
 #include "support/temp_world.hpp"
@@ -93,4 +94,44 @@ TEST(MemeFigures, SitsOnItsSlotAndStandsWhenCarried) {
     t.world.Step(0.1f);
     EXPECT_FLOAT_EQ(frame.localPosition().y, 0.0f);
     EXPECT_NEAR(legForward(), 0.0f, 0.6f);
+}
+
+// The main camera at the origin looking along +z: a figure ahead swings every frame, one ahead
+// but past the labels' reach every few frames, one behind not at all; turned to face the
+// camera, each is posed at once where its swing would be had it been watched all along.
+TEST(MemeFigures, UnseenFiguresRestAndCatchUpWhenSeen) {
+    constexpr float kFrame = 1.0f / 60;
+    struct Case {
+        const char* where;
+        engine::Vec3 at;
+        int posedOf12;  // frames out of 12 in which the hips turned
+    };
+    for (const Case& c : {Case{"near, ahead", {0, 0, 8}, 12}, Case{"far, ahead", {0, 0, 80}, 3},
+                          Case{"behind", {0, 0, -8}, 0}, Case{"off to the side", {40, 0, 4}, 0}}) {
+        TempWorld t;
+        engine::GameObject& cam = t.world.CreateObject("Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<engine::Camera>();
+        engine::Template tmpl = content::MakeMemeTemplate(*content::FindGameMeme("Boneca"));
+        engine::GameObject& meme = t.world.Instantiate(tmpl, c.at, engine::Quat::Identity());
+        // Seated, so it stays where it was put.
+        meme.GetComponent<game::MovingObject>()->hasReachedTarget = true;
+        engine::Transform& hip = *meme.GetComponent<content::MemeFigurePose>()->leftHip;
+        t.world.Step(kFrame);  // every figure is posed once as it starts
+        int posed = 0;
+        for (int i = 0; i < 12; ++i) {
+            engine::Quat before = hip.localRotation();
+            t.world.Step(kFrame);
+            posed += hip.localRotation() != before;
+        }
+        EXPECT_EQ(posed, c.posedOf12) << c.where;
+
+        cam.transform().SetPosition(c.at + engine::Vec3{0, 1, -6});
+        t.world.Step(kFrame);
+        float expected = game::LegSwing::PitchAt(14 * kFrame, 1.0f);
+        EXPECT_NEAR(hip.localEulerAngles().x > 180 ? hip.localEulerAngles().x - 360
+                                                   : hip.localEulerAngles().x,
+                    expected, 0.05f)
+            << c.where;
+    }
 }

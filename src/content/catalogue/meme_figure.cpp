@@ -159,6 +159,7 @@ MemeFigure BuildMemeFigure(World& world, const MemeKind& kind, Transform& root) 
     pose.rightHip = kit.rightHip;
     for (Transform* hip : {kit.leftHip, kit.rightHip})
         if (hip) pose.thighs.emplace_back(*hip->GetChild(0));
+    pose.height = kit.top * kind.size;
     pose.sitDrop = kit.leftHip ? kit.leftHip->localPosition().y * kind.size * 0.85f : 0;
     return {kit.leftHip, kit.rightHip, kit.top * kind.size};
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/catalogue/figure_sight.hpp"
 #include "engine/core/quat.hpp"
 #include "engine/render/contact_shadow.hpp"
 #include "engine/scene/game_object.hpp"
@@ -29,18 +30,38 @@ void MemeFigurePose::Start() {
     hips_[1] = rightHip.get();
     for (size_t i = 0; i < thighs.size() && i < 2; ++i) thighs_[i] = thighs[i].get();
     contact_ = contact.get();
+    sight_ = &world().Service<FigureSight>();
+    stagger_ = static_cast<int>(handle().index % kFarEvery);
+}
+
+bool MemeFigurePose::Due() {
+    // Room for the figure's width and its trimmings around the column it stands in.
+    constexpr float kMargin = 1.5f;
+    const float half = 0.5f * height;
+    engine::Vec3 centre = transform().position() + engine::Vec3{0, half, 0};
+    switch (sight_->Of(centre, half + kMargin)) {
+        case FigureSight::Seen::No: return false;
+        case FigureSight::Seen::Near: return true;
+        case FigureSight::Seen::Far: break;
+    }
+    return (world().time().frameCount + stagger_) % kFarEvery == 0;
 }
 
 void MemeFigurePose::LateUpdate() {
     engine::Transform* f = frame_;
     game::MovingObject* unit = unit_;
     if (!f || !unit) return;
+    pending_ += world().time().deltaTime;
+    if (posed_ && !Due()) return;
+    const float dt = pending_;
+    pending_ = 0;
     for (engine::Transform* t : hips_)
         if (t) Prefetch(t, sizeof(engine::Transform));
     Prefetch(f, sizeof(engine::Transform));
     Prefetch(&unit->hasReachedTarget, 1);
-    const float dt = world().time().deltaTime;
-    game::LegSwing::Pose(swing_, dt, swingDuration, hips_[0], hips_[1]);
+    const float pitch = game::LegSwing::Advance(swing_, dt, swingDuration);
+    if (!posed_ || pitch != pitch_) game::LegSwing::Turn(pitch, hips_[0], hips_[1]);
+    pitch_ = pitch;
     bool seated = unit->hasReachedTarget && !unit->isPingSteal &&
                   gameObject().tag == game::MovingObject::kTagSeated;
     float lift = 0;
