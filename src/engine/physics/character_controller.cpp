@@ -26,7 +26,8 @@ void CharacterController::Move(Vec3 displacement) {
         return;
     }
     Physics& physics = *this->physics();
-    physics.SyncTransforms();
+    // Posed first: what this body can collide with.
+    physics.SyncFor(physics.LayerCollisionMask(gameObject().layer), false);
     Vec3 start;
     float r = 0, halfSegment = 0;
     physics.BodyShape(*this, start, r, halfSegment);

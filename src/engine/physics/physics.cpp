@@ -1,247 +1,12 @@
-// The Physics system: collider slots synced from their transforms (only what moved) and the
-// trigger step (broadphase pairs, filters, exact tests, diff, delivery).
+// The Physics system: collider slots and the trigger step (broadphase pairs, filters, exact
+// tests, diff, delivery).
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 #include "engine/physics/physics_impl.hpp"
 
 namespace engine {
-namespace {
-
-// Bit for bit: a few integer compares, and a NaN field reads as unchanged rather than as
-// changed on every step.
-bool Same(const Vec3& a, const Vec3& b) {
-    static_assert(sizeof(Vec3) == 12);
-    uint64_t a01, b01;
-    uint32_t a2, b2;
-    std::memcpy(&a01, &a, 8);
-    std::memcpy(&b01, &b, 8);
-    std::memcpy(&a2, &a.z, 4);
-    std::memcpy(&b2, &b.z, 4);
-    return ((a01 ^ b01) | (a2 ^ b2)) == 0;
-}
-// The shape fields as numbers to compare, by kind rather than through a virtual call: every
-// collider is checked on every step. Box: size; sphere: radius; capsule: radius, height and
-// axis; mesh: vertex and index counts.
-inline Vec3 DimsOf(const Collider& c, ColliderShape kind, bool controller) {
-    // Spheres first and inline: most movers are.
-    if (kind == ColliderShape::Sphere) return {static_cast<const SphereCollider&>(c).radius, 0, 0};
-    switch (kind) {
-        case ColliderShape::Box:
-            return static_cast<const BoxCollider&>(c).size;
-        case ColliderShape::Sphere:  // answered above
-            break;
-        case ColliderShape::Capsule:
-            if (controller) {
-                auto& cc = static_cast<const CharacterController&>(c);
-                return {cc.radius, cc.height, 1};
-            } else {
-                auto& cap = static_cast<const CapsuleCollider&>(c);
-                return {cap.radius, cap.height, float(cap.direction)};
-            }
-        case ColliderShape::Mesh: {
-            auto& m = static_cast<const MeshCollider&>(c);
-            return {float(m.vertices.size()), float(m.indices.size()), 0};
-        }
-    }
-    return {};
-}
-
-Vec3 Abs(Vec3 v) {
-    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
-// A shape's size at the object's world scale. Capsules and spheres stay round: they take the
-// largest scale across them.
-ShapeSpec SpecOf(Collider& c, ColliderShape kind, Vec3 dims, Vec3 scale) {
-    ShapeSpec spec;
-    spec.kind = kind;
-    Vec3 s = Abs(scale);
-    switch (spec.kind) {
-        case ColliderShape::Box:
-            spec.dims = Vec3::Scale(dims, s);
-            break;
-        case ColliderShape::Sphere:
-            spec.dims = {dims.x * std::max({s.x, s.y, s.z}), 0, 0};
-            break;
-        case ColliderShape::Capsule: {
-            int axis = std::clamp(int(dims.z), 0, 2);
-            float across = axis == 0   ? std::max(s.y, s.z)
-                           : axis == 1 ? std::max(s.x, s.z)
-                                       : std::max(s.x, s.y);
-            spec.dims = {dims.x * across, dims.y * s[axis], float(axis)};
-            break;
-        }
-        case ColliderShape::Mesh: {
-            auto& mesh = static_cast<MeshCollider&>(c);
-            spec.vertices = &mesh.vertices;
-            spec.indices = &mesh.indices;
-            spec.scale = scale;
-            break;
-        }
-    }
-    return spec;
-}
-
-}  // namespace
-
-CharacterController* Physics::Impl::FindBody(Transform* t) const {
-    if (controllers.empty()) return nullptr;
-    for (; t; t = t->parent())
-        for (CharacterController* cc : controllers)
-            if (&cc->gameObject() == &t->gameObject()) return cc;
-    return nullptr;
-}
-
-bool Physics::Impl::Pose(uint32_t s) {
-    Slot& sl = slots[s];
-    Collider& c = *sl.collider;
-    Transform& t = *sl.transform;
-    Vec3 dims = DimsOf(c, sl.kind, sl.isController);
-    bool rebuild = !sl.built || !Same(dims, sl.dims) || !Same(c.center, sl.center) ||
-                   c.isTrigger != sl.trigger;
-    const uint64_t stamp = t.changeStamp();
-    if (stamp == sl.stamp && !rebuild) {
-        if (sl.bodyEpoch != bodyEpoch) {
-            sl.body = FindBody(&t);
-            sl.bodyEpoch = bodyEpoch;
-        }
-        return false;
-    }
-    // Without a parent the world pose is the local one, with no walk up the hierarchy.
-    const bool root = t.parent() == nullptr;
-    Vec3 scale = sl.scale;
-    if (stamp != sl.stamp) {
-        scale = root ? t.localScale() : t.lossyScale();
-        if (!Same(scale, sl.scale)) rebuild = true;
-    }
-    if (rebuild) Rebuild(s, dims, scale);
-    Vec3 at = !sl.centred ? t.TransformPoint(sl.center) : root ? t.localPosition() : t.position();
-    // Round shapes about their origin need no rotation to be placed.
-    if (sl.kind == ColliderShape::Sphere || sl.isController)
-        backend.PlaceRound(s, at);
-    else
-        backend.Place(s, at, root ? t.localRotation() : t.rotation());
-    sl.stamp = stamp;
-    sl.body = controllers.empty() ? nullptr : FindBody(&t);
-    sl.bodyEpoch = bodyEpoch;
-    return rebuild;
-}
-
-void Physics::Impl::Rebuild(uint32_t s, Vec3 dims, Vec3 scale) {
-    Slot& sl = slots[s];
-    Collider& c = *sl.collider;
-    if (sl.kind == ColliderShape::Mesh && !ValidMesh(static_cast<MeshCollider&>(c))) {
-        ShapeSpec empty;
-        empty.kind = ColliderShape::Mesh;
-        backend.Build(s, empty);
-    } else {
-        backend.Build(s, SpecOf(c, sl.kind, dims, scale));
-    }
-    sl.built = true;
-    sl.dims = dims;
-    sl.center = c.center;
-    sl.centred = c.center.x == 0 && c.center.y == 0 && c.center.z == 0;
-    sl.trigger = c.isTrigger;
-    sl.scale = scale;
-}
-
-bool Physics::Impl::ValidMesh(MeshCollider& m) {
-    for (int i : m.indices)
-        if (i < 0 || size_t(i) >= m.vertices.size()) {
-            world.log().Error("MeshCollider on '" + m.gameObject().name +
-                              "' has a triangle index out of range; it collides with nothing");
-            return false;
-        }
-    return true;
-}
-
-void Physics::Impl::Sync(uint32_t s) {
-    Slot& sl = slots[s];
-    if (!sl.collider) return;
-    if (!sl.collider->isLive()) {
-        sl.asleep = true;
-        if (sl.inWorld) {
-            backend.SetTree(s, TreeKind::None);
-            sl.inWorld = false;
-            --live;
-        }
-        return;
-    }
-    bool rebuilt = Pose(s);
-    uint8_t layer = uint8_t(sl.object->layer & 31);
-    if (layer != sl.layer || !sl.inWorld) {
-        sl.layer = layer;
-        backend.SetLayer(s, layer);
-    }
-    // Left where it is unless it joins, or its shape (and with it perhaps its tree) changed.
-    if (sl.inWorld && !rebuilt) return;
-    if (!sl.inWorld) ++live;
-    backend.SetTree(s, sl.trigger ? TreeKind::Trigger : TreeKind::Solid);
-    sl.inWorld = true;
-}
-
-bool Physics::Impl::QuickSync(uint32_t s) {
-    Slot& sl = slots[s];
-    const Collider& c = *sl.collider;
-    if (!sl.inWorld || !sl.built || !c.isLive() || c.isTrigger != sl.trigger ||
-        !Same(c.center, sl.center) || !Same(DimsOf(c, sl.kind, sl.isController), sl.dims) ||
-        uint8_t(sl.object->layer & 31) != sl.layer || sl.bodyEpoch != bodyEpoch)
-        return false;
-    const Transform& t = *sl.transform;
-    const uint64_t stamp = t.changeStamp();
-    if (stamp == sl.stamp) return true;
-    // A sphere on its own transform, which has no parent to ask and no rotation to take.
-    if (sl.kind != ColliderShape::Sphere || !sl.centred || !controllers.empty() || t.parent() ||
-        !Same(t.localScale(), sl.scale))
-        return false;
-    backend.PlaceRound(s, t.localPosition());
-    sl.stamp = stamp;
-    return true;
-}
-
-void Physics::Impl::SyncAll() {
-    // Each slot reads three objects scattered over the heap: ask for the lines it reads (both
-    // ends of the collider's fields, the transform's pose and stamp, the object's layer) a few
-    // slots ahead.
-    constexpr uint32_t kAhead = 8;
-    const uint32_t n = uint32_t(slots.size());
-    for (uint32_t s = 0; s < n; ++s) {
-        if (s + kAhead < n) {
-            const Slot& next = slots[s + kAhead];
-            if (next.collider && !next.asleep) {
-                const char* c = reinterpret_cast<const char*>(next.collider);
-                const char* t = reinterpret_cast<const char*>(next.transform);
-                __builtin_prefetch(c);
-                __builtin_prefetch(c + sizeof(Collider));
-                __builtin_prefetch(t + 48);
-                __builtin_prefetch(t + sizeof(Transform) - 8);
-                __builtin_prefetch(&next.object->layer);
-            }
-        }
-        if (slots[s].collider && !slots[s].asleep && !QuickSync(s)) Sync(s);
-    }
-    syncedEpoch = world.changeEpoch();
-    dirty = false;
-}
-
-void Physics::Impl::SyncMoved() {
-    // Only the transform's stamp is read, a few slots ahead as in SyncAll.
-    constexpr uint32_t kAhead = 8;
-    const uint32_t n = uint32_t(slots.size());
-    for (uint32_t s = 0; s < n; ++s) {
-        if (s + kAhead < n && slots[s + kAhead].collider && slots[s + kAhead].inWorld)
-            __builtin_prefetch(reinterpret_cast<const char*>(slots[s + kAhead].transform) +
-                               sizeof(Transform) - 8);
-        const Slot& sl = slots[s];
-        if (sl.collider && sl.inWorld && sl.transform->changeStamp() != sl.stamp) Sync(s);
-    }
-    syncedEpoch = world.changeEpoch();
-}
-
 void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
     Listeners& sl = listeners[s];
     if (sl.known && sl.componentsVersion == go.componentsVersion()) return;
@@ -302,7 +67,10 @@ Physics::Physics(World& world) : System(world), impl_(std::make_unique<Impl>(wor
 
 Physics::~Physics() {
     for (auto& sl : impl_->slots)
-        if (sl.collider) sl.collider->physics_ = nullptr;
+        if (sl.collider) {
+            sl.collider->physics_ = nullptr;
+            if (sl.transform->watcher() == impl_.get()) sl.transform->SetWatcher(nullptr, 0);
+        }
 }
 
 void Physics::Add(Collider& c) {
@@ -330,7 +98,8 @@ void Physics::Add(Collider& c) {
         ++im.bodyEpoch;
     }
     c.slot_ = s;
-    im.dirty = true;
+    im.Watch(s);
+    im.Touch(s);
 }
 
 void Physics::Remove(Collider& c) {
@@ -357,11 +126,11 @@ void Physics::Remove(Collider& c) {
         if (a && b) im.Notify(*a, *b, TriggerPhase::Exit);
     }
     im.backend.Release(s);
+    im.Unwatch(s);
     im.slots[s] = {};
     im.listeners[s] = {};
     im.pendingFree.push_back(s);
     c.slot_ = UINT32_MAX;
-    im.dirty = true;
 }
 
 void Physics::Refresh(Collider& c, bool rebuild) {
@@ -369,7 +138,7 @@ void Physics::Refresh(Collider& c, bool rebuild) {
     if (c.slot_ >= im.slots.size()) return;
     if (rebuild) im.slots[c.slot_].built = false;
     im.slots[c.slot_].asleep = false;
-    im.dirty = true;
+    im.Touch(c.slot_);
 }
 
 Bounds Physics::BoundsOf(const Collider& c) {
@@ -380,10 +149,11 @@ Bounds Physics::BoundsOf(const Collider& c) {
 }
 
 void Physics::SyncTransforms() {
-    if (impl_->dirty)
-        impl_->SyncAll();
-    else if (impl_->syncedEpoch != world_.changeEpoch())
-        impl_->SyncMoved();
+    impl_->SyncFor(kAllLayers, true);
+}
+
+void Physics::SyncFor(uint32_t layerMask, bool triggers) {
+    impl_->SyncFor(layerMask, triggers);
 }
 
 size_t Physics::colliderCount() const {

@@ -58,7 +58,8 @@ class Physics : public System {
     // Bit b set: layer b may touch `layer`.
     uint32_t LayerCollisionMask(int layer) const { return layerMatrix_[layer & 31]; }
 
-    // Poses every collider whose transform moved; the fixed step and every query do it first.
+    // Poses every collider whose transform moved; the fixed step does it first, and every query
+    // for the colliders it could hit.
     void SyncTransforms();
     size_t colliderCount() const;
 
@@ -72,6 +73,8 @@ class Physics : public System {
     // Enabled, active or shape state changed; `rebuild` also remakes the shape.
     void Refresh(Collider& c, bool rebuild);
     Bounds BoundsOf(const Collider& c);
+    // What a query with this mask could hit, posed as it stands now.
+    void SyncFor(uint32_t layerMask, bool triggers);
 
     // For CharacterController::Move: the controller's capsule centred at `center`, against the
     // non-trigger colliders it may touch.

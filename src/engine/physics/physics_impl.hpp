@@ -12,28 +12,40 @@
 
 namespace engine {
 
-struct Physics::Impl {
+struct Physics::Impl final : TransformWatcher {
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    // Why a slot waits for its sync: its transform or state changed, or a query that could not
+    // hit it passed it by (it is a trigger the query ignored, or its layer was outside the mask).
+    enum class Pending : uint8_t { None, Touched, ForTriggers, ForLayers };
     // Read for every collider by every fixed step's sync and by the trigger pass: kept small
-    // and apart from what only deliveries read.
+    // and apart from what only deliveries read; what the walk over all slots reads comes first.
     struct Slot {
         Collider* collider = nullptr;  // null while the slot is free
         GameObject* object = nullptr;
         Transform* transform = nullptr;
+        Pending pending = Pending::None;
+        // Switched off and out of the world: only Refresh, which every switch calls, wakes it.
+        bool asleep = false;
+        // Its transform had a parent when last posed: moved by ancestors that tell no one, so
+        // its stamp is read instead.
+        bool nested = false;
+        bool listedNested = false;  // in nestedSlots
+        bool inWorld = false;
+        TreeKind tree = TreeKind::None;
+        uint8_t layer = 0;
+        ColliderShape kind = ColliderShape::Sphere;
+        bool isController = false;
+        bool built = false;
+        bool trigger = false;
+        bool centred = true;  // no offset from the transform
+        // The next collider on the same transform, which tells only the first.
+        uint32_t nextOnTransform = kNoSlot;
         CharacterController* body = nullptr;
         uint64_t stamp = 0;
         uint64_t bodyEpoch = 0;
         // The shape as last built, to notice edits of the public fields.
         Vec3 dims, center, scale;
         Handle handle;
-        ColliderShape kind = ColliderShape::Sphere;
-        uint8_t layer = 0;
-        bool inWorld = false;
-        bool isController = false;
-        bool built = false;
-        bool trigger = false;
-        bool centred = true;  // no offset from the transform
-        // Switched off and out of the world: only Refresh, which every switch calls, wakes it.
-        bool asleep = false;
     };
     // Who hears a collider's trigger events: its object's behaviours, valid while the object's
     // component list keeps its version.
@@ -51,6 +63,19 @@ struct Physics::Impl {
 
     explicit Impl(World& w) : world(w) {}
 
+    // A watched transform changed: every collider on it waits for a sync.
+    void TransformChanged(uint32_t token) override {
+        for (uint32_t s = token; s < slots.size(); s = slots[s].nextOnTransform) Touch(s);
+    }
+    void Touch(uint32_t s) {
+        if (slots[s].pending == Pending::Touched) return;
+        slots[s].pending = Pending::Touched;
+        touched.push_back(s);
+    }
+    // Watches the collider's transform, or stops, keeping the other colliders on it watched.
+    void Watch(uint32_t s);
+    void Unwatch(uint32_t s);
+
     World& world;
     CollisionBackend backend;
     TriggerTracker tracker;
@@ -61,9 +86,12 @@ struct Physics::Impl {
     std::vector<uint32_t> pendingFree;
     std::vector<CharacterController*> controllers;
     uint64_t bodyEpoch = 1;
+    // The world's change epoch at the last sync: nested colliders cannot have moved since.
     uint64_t syncedEpoch = 0;
-    bool dirty = true;
     size_t live = 0;
+    // Slots waiting for a sync, by why; a slot's entry counts only while its pending says so.
+    std::vector<uint32_t> touched, forTriggers, forLayers, spare;
+    std::vector<uint32_t> nestedSlots;
 
     std::vector<uint64_t> candidates;
     std::vector<TriggerPair> current;
@@ -76,12 +104,17 @@ struct Physics::Impl {
     void Rebuild(uint32_t s, Vec3 dims, Vec3 scale);
     bool ValidMesh(MeshCollider& m);
     void Sync(uint32_t s);
-    // The common case of Sync, inline: nothing changed, or a sphere that only moved. False
+    // The common case of Sync, inline: nothing changed, or a collider on a transform without
+    // a parent that only moved; `moved` false vouches that its transform did not change. False
     // leaves the slot to Sync.
-    bool QuickSync(uint32_t s);
+    bool QuickSync(uint32_t s, bool moved);
+    // Every slot's shape fields and layer, and the poses of those that moved.
     void SyncAll();
-    // For queries between fixed steps: only the colliders whose transforms moved.
-    void SyncMoved();
+    // For queries between fixed steps: the colliders that moved or changed and that a query
+    // with this mask could hit; the others keep waiting.
+    void SyncFor(uint32_t mask, bool triggers);
+    // Syncs a waiting slot, or files it under why the query cannot hit it.
+    void SyncOrDefer(uint32_t s, uint32_t mask, bool triggers);
 
     // The object's behaviours, found again only when its component list changed.
     void RefreshBehaviours(uint32_t s, GameObject& go);

@@ -62,7 +62,7 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
     Vec3 d = direction.Normalized();
     float len = std::min(maxDistance, kMaxQueryLength);
     if (d.SqrMagnitude() == 0 || !(len > 0)) return false;
-    SyncTransforms();
+    SyncFor(layerMask, false);
     BackendHit bh;
     if (!impl_->backend.Raycast(origin, origin + d * len, false, impl_->LayerFilter(layerMask), bh))
         return false;
@@ -90,7 +90,7 @@ bool Physics::CheckSphere(Vec3 center, float radius, uint32_t layerMask, bool in
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
                                               bool includeTriggers) {
-    SyncTransforms();
+    SyncFor(layerMask, includeTriggers);
     std::vector<uint32_t> found;
     impl_->backend.Overlap({radius, 0, Quat::Identity()}, center, includeTriggers,
                            impl_->LayerFilter(layerMask), found);
@@ -111,7 +111,7 @@ bool Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction
     Vec3 d = direction.Normalized();
     float len = std::min(maxDistance, kMaxQueryLength);
     if (d.SqrMagnitude() == 0 || !(len > 0)) return false;
-    SyncTransforms();
+    SyncFor(layerMask, false);
     Vec3 center = (point1 + point2) * 0.5f;
     QueryShape q{radius, Vec3::Distance(point1, point2) * 0.5f, FromUp(point2 - point1)};
     BackendHit bh;
