@@ -196,6 +196,7 @@ bool Physics::Impl::QuickSync(uint32_t s, bool moved) {
     Slot& sl = slots[s];
     const Collider& c = *sl.collider;
     if (!sl.inWorld || !sl.built || !c.isLive() || c.isTrigger != sl.trigger ||
+        sl.tree != (sl.trigger ? TreeKind::Trigger : TreeKind::Solid) ||
         !Same(c.center, sl.center) || !Same(DimsOf(c, sl.kind, sl.isController), sl.dims) ||
         uint8_t(sl.object->layer & 31) != sl.layer || sl.bodyEpoch != bodyEpoch)
         return false;
