@@ -37,6 +37,18 @@ void MemeRoster::Remove(MovingObject& unit) {
     engine::RemoveFrom(units_, unit);
 }
 
+void MemeRoster::ListenForLeavingRoad(const void* owner, std::function<void(MovingObject&)> heard) {
+    leavingRoad_.push_back({owner, std::move(heard)});
+}
+
+void MemeRoster::Unlisten(const void* owner) {
+    std::erase_if(leavingRoad_, [owner](const Listener& l) { return l.owner == owner; });
+}
+
+void MemeRoster::LeavingRoad(MovingObject& unit) {
+    for (const Listener& l : leavingRoad_) l.heard(unit);
+}
+
 void MemeRoster::Retagging(MovingObject& unit, const std::string& before) {
     if (watchers_ == 0 || unit.rosterChanged_) return;
     unit.rosterChanged_ = true;

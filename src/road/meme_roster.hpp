@@ -2,6 +2,7 @@
 // searches the scene for them. For one watcher it also keeps which units changed tag since the
 // watcher last looked, and the tag each wore then.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,16 +37,27 @@ class MemeRoster {
     // The units that came or changed tag since the last call, each once.
     std::vector<Change> TakeChanges();
 
+    // Tells `heard` of every unit that stops walking the road, by a change of tag or by going,
+    // as it happens; until Unlisten with the same owner.
+    void ListenForLeavingRoad(const void* owner, std::function<void(MovingObject&)> heard);
+    void Unlisten(const void* owner);
+
   private:
     friend class MovingObject;
     void Add(MovingObject& unit);
     void Remove(MovingObject& unit);
     // Called before the tag changes from `before`.
     void Retagging(MovingObject& unit, const std::string& before);
+    void LeavingRoad(MovingObject& unit);
 
     std::vector<MovingObject*> units_;
     std::vector<Change> changes_;
     int watchers_ = 0;
+    struct Listener {
+        const void* owner;
+        std::function<void(MovingObject&)> heard;
+    };
+    std::vector<Listener> leavingRoad_;
 };
 
 }  // namespace game

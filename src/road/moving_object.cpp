@@ -27,13 +27,27 @@ void MovingObject::Awake() {
 }
 
 void MovingObject::OnDestroy() {
+    LeavingRoad();
     world().Service<MemeRoster>().Remove(*this);
+}
+
+void MovingObject::LeavingRoad() {
+    if (leftRoad_ || gameObject().tag != kTagRoad) return;
+    leftRoad_ = true;
+    world().Service<MemeRoster>().LeavingRoad(*this);
+}
+
+void MovingObject::Go() {
+    // Heard now, not when the World gets to it at the end of the frame.
+    LeavingRoad();
+    world().Destroy(gameObject());
 }
 
 void MovingObject::Retag(const char* tag) {
     engine::GameObject& go = gameObject();
     if (go.tag == tag) return;
     world().Service<MemeRoster>().Retagging(*this, go.tag);
+    LeavingRoad();
     go.tag = tag;
 }
 
@@ -175,13 +189,13 @@ void MovingObject::BackObjectPoint() {
 void MovingObject::MemeSell() {
     if (!target) return;
     if (MemeHome* house = House()) house->ReleasePoint(pointHouse.get());
-    world().Destroy(gameObject());
+    Go();
 }
 
 void MovingObject::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(kTagRemovalZone)) return;
     if (MemeHome* house = House()) house->ReleasePoint(pointHouse.get());
-    world().Destroy(gameObject());
+    Go();
 }
 
 }  // namespace game

@@ -82,11 +82,16 @@ class MovingObject : public engine::Behaviour {
     friend class MemeRoster;
     // Every change of the unit's tag goes through here, so the roster hears of it.
     void Retag(const char* tag);
+    // Tells the roster, once, that the unit stops walking the road.
+    void LeavingRoad();
+    // Removes the unit.
+    void Go();
     void StartIncome();
     void SitOn(engine::Transform& slot);
     void WalkHome(engine::Transform& house);
 
     bool rosterChanged_ = false;
+    bool leftRoad_ = false;
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "content/main_level/meme_crowd.hpp"
 
-#include <string_view>
-
 #include "content/main_level/level_layout.hpp"
 #include "economy/target_point_manager.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/world.hpp"
+#include "road/meme_roster.hpp"
 #include "road/moving_object.hpp"
 #include "road/random_spawner.hpp"
 
@@ -18,16 +17,33 @@ namespace L = layout;
 
 namespace {
 
-std::vector<Template> CommonTemplates(engine::World& world) {
-    std::vector<Template> out;
-    if (auto* spawner = world.FindObjectOfType<game::RandomSpawner>())
-        for (const auto& group : spawner->commonGroups)
-            for (const Template& t : group.templates)
-                if (t) out.push_back(t);
-    return out;
+uint64_t KeyOf(const engine::Object& o) {
+    engine::Handle h = o.handle();
+    return uint64_t(h.index) << 32 | h.generation;
 }
 
 }  // namespace
+
+void MemeCrowd::Awake() {
+    world().Service<game::MemeRoster>().ListenForLeavingRoad(
+        this, [this](game::MovingObject& unit) { road_.erase(KeyOf(unit)); });
+}
+
+void MemeCrowd::OnDestroy() {
+    world().Service<game::MemeRoster>().Unlisten(this);
+}
+
+bool MemeCrowd::FindKinds() {
+    if (spawner_) return !kinds_.empty();
+    kinds_.clear();
+    auto* spawner = world().FindObjectOfType<game::RandomSpawner>();
+    if (!spawner) return false;
+    spawner_ = spawner;
+    for (const auto& group : spawner->commonGroups)
+        for (const Template& t : group.templates)
+            if (t) kinds_.push_back(t);
+    return !kinds_.empty();
+}
 
 void MemeCrowd::Update() {
     if (!filled_) {
@@ -38,8 +54,8 @@ void MemeCrowd::Update() {
 }
 
 void MemeCrowd::SeatBases() {
-    std::vector<Template> kinds = CommonTemplates(world());
-    if (kinds.empty()) return;
+    if (!FindKinds()) return;
+    const std::vector<Template>& kinds = kinds_;
     for (game::TargetPointManager* base : world().FindObjectsOfType<game::TargetPointManager>()) {
         int free = 0;
         base->HasFreePoints(free);
@@ -62,22 +78,23 @@ void MemeCrowd::SeatBases() {
 }
 
 void MemeCrowd::TopUpRoad() {
-    // Bought, stolen, sold or past the gate: no longer walking the road.
-    constexpr std::string_view kRoad = game::MovingObject::kTagRoad;
-    std::erase_if(road_, [kRoad](const engine::Ref<GameObject>& m) { return !m || !(m->tag == kRoad); });
     int want = count - seated_;
-    if (static_cast<int>(road_.size()) >= want) return;
-    auto* spawner = world().FindObjectOfType<game::RandomSpawner>();
-    std::vector<Template> kinds = CommonTemplates(world());
-    if (!spawner || kinds.empty()) return;
-    const Transform& from = spawner->transform();
+    if (static_cast<int>(road_.size()) >= want || !FindKinds()) return;
+    const Transform& from = spawner_->transform();
     // Spread over the whole road, so that the crowd stands as it would after a long wait.
     float length = L::kRoadEndZ - L::kRoadStartZ;
     while (static_cast<int>(road_.size()) < want) {
         engine::Vec3 local{random_.Range(-L::kRoadHalfWidth + 0.5f, L::kRoadHalfWidth - 0.5f), 0,
                            random_.Range(0.0f, length)};
-        const Template& tmpl = kinds[static_cast<size_t>(random_.Range(0, int(kinds.size())))];
-        road_.push_back(&world().Instantiate(tmpl, from.TransformPoint(local), from.rotation()));
+        const Template& tmpl = kinds_[static_cast<size_t>(random_.Range(0, int(kinds_.size())))];
+        GameObject& clone = world().Instantiate(tmpl, from.TransformPoint(local), from.rotation());
+        auto* unit = clone.GetComponent<game::MovingObject>();
+        // Only a walking unit can be counted, and heard of when it leaves.
+        if (!unit || !clone.CompareTag(game::MovingObject::kTagRoad)) {
+            world().Destroy(clone);
+            return;
+        }
+        road_.insert(KeyOf(*unit));
     }
 }
 
