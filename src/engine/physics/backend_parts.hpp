@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/collision_backend.hpp"
+#include "engine/physics/query_memo.hpp"
 
 namespace engine {
 namespace backend_parts {
@@ -53,6 +54,7 @@ struct CollisionBackend::Bullet {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     btDbvt trees[3];  // indexed by TreeKind; None stays empty
+    QueryMemo memo;
 
     Bullet() {
         // A leaf that moved out of its fat box goes back in a few levels up from where it was,

@@ -1,5 +1,6 @@
 // The collision backend's queries: rays, sweeps, overlaps and contacts against the trees.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/backend_parts.hpp"
 
@@ -28,32 +29,74 @@ std::unique_ptr<btConvexShape> MakeQueryShape(const QueryShape& q) {
     return std::make_unique<btCapsuleShape>(std::max(q.radius, kMinExtent), 2 * q.halfHeight);
 }
 
+QueryMemo::Key RayKey(Vec3 from, Vec3 to, bool triggers) {
+    QueryMemo::Key k;
+    k.kind = 1;
+    k.triggers = triggers;
+    const float v[] = {from.x, from.y, from.z, to.x, to.y, to.z};
+    std::copy(std::begin(v), std::end(v), k.values);
+    return k;
+}
+
+QueryMemo::Key SweepKey(const QueryShape& q, Vec3 from, Vec3 to, bool triggers) {
+    QueryMemo::Key k;
+    k.kind = 2;
+    k.triggers = triggers;
+    const float v[] = {from.x,       from.y,       from.z,       to.x,         to.y,
+                       to.z,         q.radius,     q.halfHeight, q.rotation.x, q.rotation.y,
+                       q.rotation.z, q.rotation.w};
+    std::copy(std::begin(v), std::end(v), k.values);
+    return k;
+}
+
+bool Recall(const QueryMemo::Answer& a, BackendHit& hit) {
+    if (a.hit) hit = a.result;
+    return a.hit;
+}
+
 }  // namespace
 
 bool CollisionBackend::Raycast(Vec3 from, Vec3 to, bool triggers, const Filter& accept,
                                BackendHit& hit) {
+    const QueryMemo::Key key = RayKey(from, to, triggers);
+    const uint64_t solids = versions_[int(TreeKind::Solid)];
+    const uint64_t trigs = triggers ? versions_[int(TreeKind::Trigger)] : 0;
+    if (const QueryMemo::Answer* known = bullet_->memo.Find(key, solids, trigs, accept))
+        return Recall(*known, hit);
+    QueryMemo::Answer& answer = bullet_->memo.Begin(key, solids, trigs);
     btVector3 f = ToBt(from), t = ToBt(to);
     btCollisionWorld::ClosestRayResultCallback cb(f, t);
     btTransform tf(btQuaternion::getIdentity(), f), tt(btQuaternion::getIdentity(), t);
     auto visit = [&](uint32_t slot) {
         Entry& e = *entries_[slot];
-        if (!accept(slot)) return;
+        const bool ok = accept(slot);
+        answer.seen.push_back(QueryMemo::Seen(slot, ok));
+        if (!ok) return;
         btCollisionObject& o = Object(slot);
         btCollisionWorld::rayTestSingle(tf, tt, &o, e.shape.get(), o.getWorldTransform(), cb);
     };
     Bullet::Visitor<decltype(visit)> v(visit);
     btDbvt::rayTest(bullet_->trees[int(TreeKind::Solid)].m_root, f, t, v);
     if (triggers) btDbvt::rayTest(bullet_->trees[int(TreeKind::Trigger)].m_root, f, t, v);
-    if (!cb.hasHit()) return false;
-    hit.slot = uint32_t(cb.m_collisionObject->getUserIndex());
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    hit.fraction = float(cb.m_closestHitFraction);
-    return true;
+    if (cb.hasHit()) {
+        answer.hit = true;
+        answer.result.slot = uint32_t(cb.m_collisionObject->getUserIndex());
+        answer.result.point = FromBt(cb.m_hitPointWorld);
+        answer.result.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+        answer.result.fraction = float(cb.m_closestHitFraction);
+    }
+    bullet_->memo.Keep(answer);
+    return Recall(answer, hit);
 }
 
 bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool triggers,
                              const Filter& accept, BackendHit& hit) {
+    const QueryMemo::Key key = SweepKey(q, from, to, triggers);
+    const uint64_t solids = versions_[int(TreeKind::Solid)];
+    const uint64_t trigs = triggers ? versions_[int(TreeKind::Trigger)] : 0;
+    if (const QueryMemo::Answer* known = bullet_->memo.Find(key, solids, trigs, accept))
+        return Recall(*known, hit);
+    QueryMemo::Answer& answer = bullet_->memo.Begin(key, solids, trigs);
     auto shape = MakeQueryShape(q);
     btTransform tf = Pose(from, q.rotation), tt = Pose(to, q.rotation);
     btVector3 mn0, mx0, mn1, mx1;
@@ -63,21 +106,27 @@ bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool trigg
     btCollisionWorld::ClosestConvexResultCallback cb(tf.getOrigin(), tt.getOrigin());
     auto visit = [&](uint32_t slot) {
         Entry& e = *entries_[slot];
-        if (!accept(slot)) return;
+        const bool ok = accept(slot);
+        answer.seen.push_back(QueryMemo::Seen(slot, ok));
+        if (!ok) return;
         btCollisionObject& o = Object(slot);
         btCollisionWorld::objectQuerySingle(shape.get(), tf, tt, &o, e.shape.get(),
                                             o.getWorldTransform(), cb, 0);
     };
     bullet_->ForEachIn(TreeKind::Solid, swept, visit);
     if (triggers) bullet_->ForEachIn(TreeKind::Trigger, swept, visit);
-    if (!cb.hasHit()) return false;
-    hit.slot = uint32_t(cb.m_hitCollisionObject->getUserIndex());
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    // The normal faces the caster, whichever way round the algorithm reported it.
-    if (Vec3::Dot(hit.normal, to - from) > 0) hit.normal = -hit.normal;
-    hit.fraction = float(cb.m_closestHitFraction);
-    return true;
+    if (cb.hasHit()) {
+        BackendHit& r = answer.result;
+        answer.hit = true;
+        r.slot = uint32_t(cb.m_hitCollisionObject->getUserIndex());
+        r.point = FromBt(cb.m_hitPointWorld);
+        r.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+        // The normal faces the caster, whichever way round the algorithm reported it.
+        if (Vec3::Dot(r.normal, to - from) > 0) r.normal = -r.normal;
+        r.fraction = float(cb.m_closestHitFraction);
+    }
+    bullet_->memo.Keep(answer);
+    return Recall(answer, hit);
 }
 
 void CollisionBackend::Overlap(const QueryShape& q, Vec3 center, bool triggers,

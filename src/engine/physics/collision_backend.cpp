@@ -61,6 +61,7 @@ void CollisionBackend::Build(uint32_t slot, const ShapeSpec& spec) {
     Hot& h = hot_[slot];
     h.kind = spec.kind;
     h.movedAt = ++clock_;
+    Bump(h.tree);
     flags_[slot] = uint8_t((flags_[slot] & ~PairGrid::kSphere) |
                            (spec.kind == ColliderShape::Sphere ? PairGrid::kSphere : 0));
     ConvexPose& p = h.pose;
@@ -140,7 +141,10 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
                 p.rotation.x == rotation.x && p.rotation.y == rotation.y &&
                 p.rotation.z == rotation.z && p.rotation.w == rotation.w;
     // Set again where it stood: answers given for this pose still hold.
-    if (!same) h.movedAt = ++clock_;
+    if (!same) {
+        h.movedAt = ++clock_;
+        Bump(h.tree);
+    }
     p.center = center;
     p.rotation = rotation;
     // Bullet's own copy of the pose is written only when a Bullet test needs it.
@@ -193,8 +197,10 @@ void CollisionBackend::Place(uint32_t slot, Vec3 center, Quat rotation) {
 void CollisionBackend::PlaceRound(uint32_t slot, Vec3 center) {
     Hot& h = hot_[slot];
     ConvexPose& p = h.pose;
-    if (p.center.x != center.x || p.center.y != center.y || p.center.z != center.z)
+    if (p.center.x != center.x || p.center.y != center.y || p.center.z != center.z) {
         h.movedAt = ++clock_;
+        Bump(h.tree);
+    }
     p.center = center;
     h.stale = true;
     Bounds& b = bounds_[slot];
@@ -249,8 +255,10 @@ void CollisionBackend::SetTree(uint32_t slot, TreeKind tree) {
     Hot& h = hot_[slot];
     if (h.tree == tree && (h.leaf || !h.hasShape || tree == TreeKind::None)) return;
     if (h.leaf) RemoveLeaf(slot);
+    Bump(h.tree);
     h.tree = tree;
     h.movedAt = ++clock_;
+    Bump(tree);
     if (tree != TreeKind::None && h.hasShape) InsertLeaf(slot);
 }
 
@@ -276,6 +284,7 @@ void CollisionBackend::Release(uint32_t slot) {
     if (slot >= entries_.size() || !entries_[slot]) return;
     Hot& h = hot_[slot];
     if (h.leaf) RemoveLeaf(slot);
+    Bump(h.tree);
     h = {};
     h.movedAt = ++clock_;
     entries_[slot].reset();

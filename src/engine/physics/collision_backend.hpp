@@ -117,6 +117,10 @@ class CollisionBackend {
     // Bullet's object for the slot, its pose brought up to date.
     btCollisionObject& Object(uint32_t slot);
     bool TouchingExact(uint32_t a, const ConvexPose& pa, uint32_t b);
+    // A leaf of the tree was added, removed, moved or reshaped: remembered queries there lapse.
+    void Bump(TreeKind tree) { ++versions_[int(tree)]; }
+
+    uint64_t versions_[3] = {};  // by TreeKind
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Entry>> entries_;

@@ -119,3 +119,63 @@ TEST(QuerySync, ASolidMadeATriggerStopsBlockingRaysAfterItsBoundsWereRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same ray or sweep asked again is answered from memory only while nothing it could meet
+// changed: each change below must show in the very next answer.
+TEST(QuerySync, ARepeatedQuerySeesEveryChangeOfWhatItCouldMeet) {
+    struct Case {
+        const char* what;
+        void (*change)(BoxCollider& wall, World& w);
+        bool blockedAfter;
+    };
+    const Case cases[] = {
+        {"moved away", [](BoxCollider& b, World&) { b.transform().SetPosition({4, 5, 0}); }, false},
+        {"disabled", [](BoxCollider& b, World&) { b.SetEnabled(false); }, false},
+        {"put on a layer outside the mask", [](BoxCollider& b, World&) { b.gameObject().layer = kProps; },
+         false},
+        {"made a trigger and told", [](BoxCollider& b, World&) {
+             b.isTrigger = true;
+             b.Changed();
+         }, false},
+        {"shape put aside and told", [](BoxCollider& b, World&) {
+             b.center = {2, 0, 0};
+             b.Changed();
+         }, false},
+        {"destroyed", [](BoxCollider& b, World& w) { w.Destroy(&b.gameObject()); }, false},
+        {"joined by another", [](BoxCollider&, World& w) { Box(w, "Other", {0, 5, 0}, {1, 1, 1}); },
+         true},
+    };
+    for (const Case& k : cases) {
+        Scene s;
+        // Out of the way first, so that the first answers are misses.
+        BoxCollider& wall = Box(s.w, "Wall", {4, 5, 0}, {1, 1, 1});
+        s.w.Step(kFixed);
+        RaycastHit hit;
+        auto ray = [&] { return s.physics().Raycast({0, 0, 0}, {0, 1, 0}, hit, 20, s.defaultMask); };
+        auto sweep = [&] {
+            return s.physics().SphereCast({0, 0, 0}, 0.3f, {0, 1, 0}, hit, 20, s.defaultMask);
+        };
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FALSE(ray()) << k.what;
+            EXPECT_FALSE(sweep()) << k.what;
+        }
+        wall.transform().SetPosition({0, 5, 0});
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(ray()) << k.what;
+            EXPECT_NEAR(hit.distance, 4.5f, 1e-3f) << k.what;
+            EXPECT_TRUE(sweep()) << k.what;
+            EXPECT_NEAR(hit.distance, 4.2f, 0.02f) << k.what;
+        }
+        if (std::string(k.what) == "joined by another") wall.transform().SetPosition({4, 5, 0});
+        k.change(wall, s.w);
+        EXPECT_EQ(ray(), k.blockedAfter) << k.what;
+        EXPECT_EQ(sweep(), k.blockedAfter) << k.what;
+        s.w.Step(kFixed);
+        EXPECT_EQ(ray(), k.blockedAfter) << k.what << ", after a step";
+        EXPECT_EQ(sweep(), k.blockedAfter) << k.what << ", after a step";
+    }
+}
+
+}  // namespace
