@@ -10,28 +10,10 @@ constexpr size_t kRadixFrom = 512;
 }  // namespace
 
 void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<TriggerEvent>& events) {
-    // By key: radix passes over the key bytes that vary sort thousands of pairs in a few linear
-    // passes.
-    order_.resize(current.size());
-    uint64_t varying = 0;
-    for (uint32_t k = 0; k < current.size(); ++k) {
-        order_[k] = {current[k].key(), k};
-        varying |= order_[k].first ^ order_[0].first;
-    }
-    scratch_.resize(order_.size());
-    // A few hundred pairs sort faster by comparison than by the passes' counting tables.
-    if (order_.size() < kRadixFrom)
-        std::sort(order_.begin(), order_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    else
-        for (int shift = 0; shift < 64; shift += 8) {
-            if (((varying >> shift) & 0xff) == 0) continue;
-            uint32_t count[257] = {};
-            for (auto& o : order_) ++count[((o.first >> shift) & 0xff) + 1];
-            for (int d = 1; d <= 256; ++d) count[d] += count[d - 1];
-            for (auto& o : order_) scratch_[count[(o.first >> shift) & 0xff]++] = o;
-            order_.swap(scratch_);
-        }
+    // The pairs often come in the order they came last step: then last step's order sorts them.
+    bool same = current.size() == lastKeys_.size();
+    for (size_t k = 0; same && k < current.size(); ++k) same = current[k].key() == lastKeys_[k];
+    if (!same) Sort(current);
     sorted_.resize(current.size());
     for (uint32_t k = 0; k < current.size(); ++k) sorted_[k] = current[order_[k].second];
     current.swap(sorted_);
@@ -57,6 +39,33 @@ void TriggerTracker::Update(std::vector<TriggerPair>& current, std::vector<Trigg
     pairs_.swap(current);
     dropped_.assign(pairs_.size(), 0);
     indexed_ = false;
+}
+
+void TriggerTracker::Sort(const std::vector<TriggerPair>& current) {
+    // By key: radix passes over the key bytes that vary sort thousands of pairs in a few linear
+    // passes.
+    order_.resize(current.size());
+    lastKeys_.resize(current.size());
+    uint64_t varying = 0;
+    for (uint32_t k = 0; k < current.size(); ++k) {
+        order_[k] = {current[k].key(), k};
+        lastKeys_[k] = order_[k].first;
+        varying |= order_[k].first ^ order_[0].first;
+    }
+    scratch_.resize(order_.size());
+    // A few hundred pairs sort faster by comparison than by the passes' counting tables.
+    if (order_.size() < kRadixFrom)
+        std::sort(order_.begin(), order_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        for (int shift = 0; shift < 64; shift += 8) {
+            if (((varying >> shift) & 0xff) == 0) continue;
+            uint32_t count[257] = {};
+            for (auto& o : order_) ++count[((o.first >> shift) & 0xff) + 1];
+            for (int d = 1; d <= 256; ++d) count[d] += count[d - 1];
+            for (auto& o : order_) scratch_[count[(o.first >> shift) & 0xff]++] = o;
+            order_.swap(scratch_);
+        }
 }
 
 void TriggerTracker::Index() {

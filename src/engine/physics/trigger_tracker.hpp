@@ -47,6 +47,7 @@ class TriggerTracker {
 
   private:
     void Index();
+    void Sort(const std::vector<TriggerPair>& current);
 
     std::vector<TriggerPair> pairs_;
     std::vector<uint8_t> dropped_;
@@ -54,6 +55,8 @@ class TriggerTracker {
     std::vector<uint32_t> bySlot_;
     std::vector<uint32_t> fill_;
     bool indexed_ = false;
+    // The last unsorted keys and the order that sorted them.
+    std::vector<uint64_t> lastKeys_;
     std::vector<std::pair<uint64_t, uint32_t>> order_, scratch_;
     std::vector<TriggerPair> sorted_;
 };
