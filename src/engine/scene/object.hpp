@@ -1,7 +1,11 @@
 // Base of everything a Ref can point at: game objects and components.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+
+#include "engine/scene/object_storage.hpp"
 
 namespace engine {
 
@@ -27,6 +31,16 @@ public:
     Handle handle() const { return handle_; }
     // True from the call of Destroy on, though the memory lives to the end of the frame.
     bool destroyed() const { return destroyed_; }
+
+    // Every game object and component lives in the object storage.
+    static void* operator new(std::size_t size) { return AllocateObject(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { FreeObject(memory, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(memory, size, align);
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
 protected:
     Object() = default;
