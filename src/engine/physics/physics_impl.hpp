@@ -20,9 +20,13 @@ struct Physics::Impl final : TransformWatcher {
     // Read for every collider by every fixed step's sync and by the trigger pass: kept small
     // and apart from what only deliveries read; what the walk over all slots reads comes first.
     struct Slot {
+        // The first line: all that the walk over every slot, the pair loop and a query passing
+        // a slot by read.
         Collider* collider = nullptr;  // null while the slot is free
         GameObject* object = nullptr;
         Transform* transform = nullptr;
+        CharacterController* body = nullptr;
+        Handle handle;
         Pending pending = Pending::None;
         // Switched off and out of the world: only Refresh, which every switch calls, wakes it.
         bool asleep = false;
@@ -33,19 +37,17 @@ struct Physics::Impl final : TransformWatcher {
         bool inWorld = false;
         TreeKind tree = TreeKind::None;
         uint8_t layer = 0;
-        ColliderShape kind = ColliderShape::Sphere;
         bool isController = false;
         bool built = false;
         bool trigger = false;
         bool centred = true;  // no offset from the transform
+        ColliderShape kind = ColliderShape::Sphere;
         // The next collider on the same transform, which tells only the first.
         uint32_t nextOnTransform = kNoSlot;
-        CharacterController* body = nullptr;
         uint64_t stamp = 0;
         uint64_t bodyEpoch = 0;
         // The shape as last built, to notice edits of the public fields.
         Vec3 dims, center, scale;
-        Handle handle;
     };
     // Who hears a collider's trigger events: its object's behaviours, valid while the object's
     // component list keeps its version.

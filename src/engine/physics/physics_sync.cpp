@@ -284,21 +284,19 @@ void Physics::Impl::SyncOrDefer(uint32_t s, uint32_t mask, bool triggers) {
     sl.pending = Pending::None;
     if (!sl.collider || sl.asleep) return;
     const Collider& c = *sl.collider;
-    if (c.isLive()) {
-        // Out of the solid tree now and after a sync: a query without triggers cannot hit it.
-        const bool trigger = c.isTrigger && (sl.tree == TreeKind::Trigger || !sl.inWorld);
+    // Out of the solid tree now and after a sync: a query without triggers cannot hit it, and
+    // the one with triggers that may finds it filed here. Switched off or not, it waits.
+    const bool trigger = c.isTrigger && (sl.tree == TreeKind::Trigger || !sl.inWorld);
+    if (trigger && !triggers) {
+        sl.pending = Pending::ForTriggers;
+        forTriggers.push_back(s);
+        return;
+    }
+    if (c.isLive() && !((mask >> (sl.object->layer & 31)) & 1u)) {
         // The query's filter reads the layer as it is now, stale pose or not.
-        const bool masked = !((mask >> (sl.object->layer & 31)) & 1u);
-        if (trigger && (masked || !triggers)) {
-            sl.pending = Pending::ForTriggers;
-            forTriggers.push_back(s);
-            return;
-        }
-        if (masked) {
-            sl.pending = Pending::ForLayers;
-            forLayers.push_back(s);
-            return;
-        }
+        sl.pending = trigger ? Pending::ForTriggers : Pending::ForLayers;
+        (trigger ? forTriggers : forLayers).push_back(s);
+        return;
     }
     Sync(s);
 }
@@ -314,9 +312,16 @@ void Physics::Impl::SyncFor(uint32_t mask, bool triggers) {
         }
         syncedEpoch = world.changeEpoch();
     }
-    // Index loops: the lists are filled again as they are read.
-    for (size_t i = 0; i < touched.size(); ++i)
+    // Index loops: the lists are filled again as they are read. Each entry reads its slot and
+    // its collider, scattered: asked for ahead.
+    constexpr size_t kSlotAhead = 16, kColliderAhead = 8;
+    for (size_t i = 0; i < touched.size(); ++i) {
+        if (i + kSlotAhead < touched.size()) __builtin_prefetch(&slots[touched[i + kSlotAhead]]);
+        if (i + kColliderAhead < touched.size())
+            if (const Collider* next = slots[touched[i + kColliderAhead]].collider)
+                __builtin_prefetch(reinterpret_cast<const char*>(next) + sizeof(Component));
         if (slots[touched[i]].pending == Pending::Touched) SyncOrDefer(touched[i], mask, triggers);
+    }
     touched.clear();
     auto again = [&](std::vector<uint32_t>& list, Pending why) {
         if (list.empty()) return;
