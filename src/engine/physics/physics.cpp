@@ -203,15 +203,22 @@ void Physics::FixedStep() {
     // Delivered only now, from a list of their own: callbacks may add, move and destroy.
     std::vector<TriggerEvent> events;
     events.swap(im.events);
-    // Each event reads both colliders and objects, and their listeners: asked for ahead too.
+    // Each event reads both slots, colliders and objects, and their listeners: the slots asked
+    // for further ahead, since asking for the rest reads them.
     auto ask = [&im](uint32_t s) {
         const Impl::Slot& sl = im.slots[s];
         if (!sl.collider) return;
-        __builtin_prefetch(sl.collider);
+        const char* c = reinterpret_cast<const char*>(sl.collider);
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + sizeof(Collider) - 8);
         __builtin_prefetch(sl.object);
         __builtin_prefetch(&im.listeners[s]);
     };
     for (size_t i = 0; i < events.size(); ++i) {
+        if (i + 2 * kAhead < events.size()) {
+            __builtin_prefetch(&im.slots[events[i + 2 * kAhead].pair.slotA]);
+            __builtin_prefetch(&im.slots[events[i + 2 * kAhead].pair.slotB]);
+        }
         if (i + kAhead < events.size()) {
             ask(events[i + kAhead].pair.slotA);
             ask(events[i + kAhead].pair.slotB);
