@@ -10,6 +10,7 @@
 #include "content/catalogue/meme_template.hpp"
 #include "content/catalogue/road_memes.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/render/contact_shadow.hpp"
 #include "road/leg_swing.hpp"
 #include "road/moving_object.hpp"
 #include "silhouette_mask.hpp"
@@ -134,4 +135,32 @@ TEST(MemeFigures, UnseenFiguresRestAndCatchUpWhenSeen) {
                     expected, 0.05f)
             << c.where;
     }
+}
+
+// Switched off and on again, a figure picks its swing up where it left it, and a shadow that
+// was hidden while it was carried comes back when it is set down.
+TEST(MemeFigures, SwitchedOffAndOnKeepsItsSwingAndItsShadow) {
+    constexpr float kFrame = 1.0f / 60;
+    TempWorld t;
+    engine::Template tmpl = content::MakeMemeTemplate(*content::FindGameMeme("Boneca"));
+    engine::GameObject& meme = t.world.Instantiate(tmpl, {}, engine::Quat::Identity());
+    auto& unit = *meme.GetComponent<game::MovingObject>();
+    auto& pose = *meme.GetComponent<content::MemeFigurePose>();
+    engine::Transform& hip = *pose.leftHip;
+    const float strength = pose.contact->strength;
+    ASSERT_GT(strength, 0);
+    for (int i = 0; i < 10; ++i) t.world.Step(kFrame);
+    unit.isPingSteal = true;
+    t.world.Step(kFrame);
+    EXPECT_EQ(pose.contact->strength, 0);
+
+    meme.SetActive(false);
+    for (int i = 0; i < 20; ++i) t.world.Step(kFrame);
+    meme.SetActive(true);
+    unit.isPingSteal = false;
+    t.world.Step(kFrame);
+    float pitch = hip.localEulerAngles().x;
+    if (pitch > 180) pitch -= 360;
+    EXPECT_NEAR(pitch, game::LegSwing::PitchAt(12 * kFrame, 1.0f), 0.05f);
+    EXPECT_FLOAT_EQ(pose.contact->strength, strength);
 }
