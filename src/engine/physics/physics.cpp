@@ -138,6 +138,7 @@ void Physics::Refresh(Collider& c, bool rebuild) {
     if (c.slot_ >= im.slots.size()) return;
     if (rebuild) im.slots[c.slot_].built = false;
     im.slots[c.slot_].asleep = false;
+    ++im.refreshes;
     im.Touch(c.slot_);
 }
 
@@ -203,31 +204,47 @@ void Physics::FixedStep() {
     // Delivered only now, from a list of their own: callbacks may add, move and destroy.
     std::vector<TriggerEvent> events;
     events.swap(im.events);
-    // Each event reads both slots, colliders and objects, and their listeners: the slots asked
-    // for further ahead, since asking for the rest reads them.
-    auto ask = [&im](uint32_t s) {
+    // Every collider in a pair was live at the sync. Until a callback switches or destroys
+    // something, which shows in the world's lookup epoch or in a Refresh, an event reads only
+    // its slots, objects and listeners. All asked for ahead, the slots further: asking for the
+    // rest reads them.
+    const uint64_t lookupAtSync = world_.lookupEpoch(), refreshesAtSync = im.refreshes;
+    auto switchedSinceSync = [&] {
+        return world_.lookupEpoch() != lookupAtSync || im.refreshes != refreshesAtSync;
+    };
+    auto ask = [&im, &switchedSinceSync](uint32_t s) {
         const Impl::Slot& sl = im.slots[s];
         if (!sl.collider) return;
-        const char* c = reinterpret_cast<const char*>(sl.collider);
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + sizeof(Collider) - 8);
-        __builtin_prefetch(sl.object);
+        if (switchedSinceSync()) {
+            const char* c = reinterpret_cast<const char*>(sl.collider);
+            __builtin_prefetch(c);
+            __builtin_prefetch(c + sizeof(Collider) - 8);
+        }
+        const char* o = reinterpret_cast<const char*>(sl.object);
+        __builtin_prefetch(o);
+        __builtin_prefetch(o + sizeof(GameObject) - 16);
         __builtin_prefetch(&im.listeners[s]);
     };
     for (size_t i = 0; i < events.size(); ++i) {
-        if (i + 2 * kAhead < events.size()) {
-            __builtin_prefetch(&im.slots[events[i + 2 * kAhead].pair.slotA]);
-            __builtin_prefetch(&im.slots[events[i + 2 * kAhead].pair.slotB]);
+        // Little work per event: asked for far ahead.
+        constexpr size_t kEventAhead = 16;
+        if (i + 2 * kEventAhead < events.size()) {
+            __builtin_prefetch(&im.slots[events[i + 2 * kEventAhead].pair.slotA]);
+            __builtin_prefetch(&im.slots[events[i + 2 * kEventAhead].pair.slotB]);
         }
-        if (i + kAhead < events.size()) {
-            ask(events[i + kAhead].pair.slotA);
-            ask(events[i + kAhead].pair.slotB);
+        if (i + kEventAhead < events.size()) {
+            ask(events[i + kEventAhead].pair.slotA);
+            ask(events[i + kEventAhead].pair.slotB);
         }
         const TriggerEvent& ev = events[i];
-        Collider* a = im.slots[ev.pair.slotA].collider;
-        Collider* b = im.slots[ev.pair.slotB].collider;
-        if (!a || !b || a->handle() != ev.pair.a || b->handle() != ev.pair.b) continue;
-        if (ev.phase != TriggerPhase::Exit && !(a->isLive() && b->isLive())) {
+        const Impl::Slot& sa = im.slots[ev.pair.slotA];
+        const Impl::Slot& sb = im.slots[ev.pair.slotB];
+        Collider* a = sa.collider;
+        Collider* b = sb.collider;
+        // A slot keeps its collider's handle: the same as asking the collider.
+        if (!a || !b || sa.handle != ev.pair.a || sb.handle != ev.pair.b) continue;
+        if (ev.phase != TriggerPhase::Exit && switchedSinceSync() &&
+            !(a->isLive() && b->isLive())) {
             // An earlier callback switched one side off: it never entered, or it leaves now.
             bool wasIn = ev.phase == TriggerPhase::Stay;
             im.tracker.Drop(ev.tracked);

@@ -88,6 +88,7 @@ struct Physics::Impl final : TransformWatcher {
     std::vector<uint32_t> pendingFree;
     std::vector<CharacterController*> controllers;
     uint64_t bodyEpoch = 1;
+    uint64_t refreshes = 0;  // calls of Refresh: a collider may have been switched
     // The world's change epoch at the last sync: nested colliders cannot have moved since.
     uint64_t syncedEpoch = 0;
     size_t live = 0;

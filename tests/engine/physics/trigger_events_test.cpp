@@ -341,3 +341,44 @@ TEST(TriggerEvents, EveryShapePairTouchesWhenItOverlapsAndNotWhenApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// On its first Stay with A, switches B off in one of the ways a game can.
+struct Switcher : Behaviour {
+    void (*how)(World&, SphereCollider&) = nullptr;
+    SphereCollider* b = nullptr;
+    void OnTriggerStay(Collider& other) override {
+        if (how && other.gameObject().name == "A") std::exchange(how, nullptr)(world(), *b);
+    }
+};
+
+}  // namespace
+
+TEST(TriggerEvents, APairSwitchedOffByAnEarlierStayInTheSameStepExitsInsteadOfStaying) {
+    struct Case {
+        const char* what;
+        void (*how)(World&, SphereCollider&);
+    };
+    const Case cases[] = {
+        {"disabled", [](World&, SphereCollider& b) { b.SetEnabled(false); }},
+        {"deactivated", [](World&, SphereCollider& b) { b.gameObject().SetActive(false); }},
+        {"destroyed", [](World& w, SphereCollider& b) { w.Destroy(&b.gameObject()); }},
+        {"its collider destroyed", [](World& w, SphereCollider& b) { w.Destroy(b); }},
+    };
+    for (const Case& k : cases) {
+        World w;
+        std::vector<std::string> log;
+        auto& zone = Box(w, "Zone", {0, 0, 0}, {4, 2, 4}, true);
+        Record(zone, &log);
+        Sphere(w, "A", {-1, 0, 0});
+        auto& b = Sphere(w, "B", {1, 0, 0});
+        auto& switcher = zone.gameObject().AddComponent<Switcher>();
+        switcher.b = &b;
+        w.Step(kFixed);
+        switcher.how = k.how;
+        log.clear();
+        w.Step(kFixed);
+        EXPECT_EQ(log, (std::vector<std::string>{"Stay Zone A", "Exit Zone B"})) << k.what;
+    }
+}
