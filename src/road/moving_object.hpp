@@ -25,6 +25,12 @@ class MovingObject : public engine::Behaviour {
     static constexpr const char* kTagSeated = "Memebase";
     static constexpr const char* kTagRemovalZone = "MemeDestroy";
 
+    // First, where every frame's walk and pose read them: one cache line for a crowd's unit.
+    float moveSpeed = 5.0f;
+    bool isMovingToTarget = false;
+    bool hasReachedTarget = false;
+    bool isPingSteal = false;
+
     engine::Ref<engine::Transform> rLeg;
     engine::Ref<engine::Transform> lLeg;
     engine::Ref<engine::Animation> clip;
@@ -39,19 +45,15 @@ class MovingObject : public engine::Behaviour {
     float numMining = 0.0f;
     std::string nameMeme;
     std::string nameMemeRebith;
-    float moveSpeed = 5.0f;
     // The house object (carrier of its MemeHome) the unit belongs to or walks to.
     engine::Ref<engine::Transform> target;
     // The slot held, reserved or sat on.
     engine::Ref<engine::Transform> pointHouse;
     // Set by the player's buy together with pointHouse; the unit never reads it.
     engine::Ref<engine::Transform> freePoint;
-    bool isMovingToTarget = false;
-    bool hasReachedTarget = false;
     int numPersonMeme = 0;
     int numStealPerson = 0;
     engine::Ref<CollectMoney> collectMoney;
-    bool isPingSteal = false;
 
     // Sends a road unit to a house; keeps any slot the caller reserved.
     void MoveTarget(engine::Transform* newTarget, int numPerson);
