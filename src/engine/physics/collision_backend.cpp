@@ -305,8 +305,11 @@ void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<u
     // a search found is kept while the shape stands still, and follows the leaves that change.
     for (uint32_t s : large_) {
         const uint32_t mask = layerMatrix[layers_[s]];
+        // What a search kept may have gone since, or been kept twice: a pair reported twice is
+        // reported once later.
         auto visit = [&](uint32_t o) {
-            if (o == s || !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger) ||
+            if (o == s || !(flags_[o] & PairGrid::kPresent) ||
+                !(flags_[s] & PairGrid::kTrigger || flags_[o] & PairGrid::kTrigger) ||
                 !((mask >> layers_[o]) & 1u))
                 return;
             if (bounds_[s].Intersects(bounds_[o]))

@@ -4,6 +4,12 @@
 #include <cstring>
 
 namespace engine {
+namespace {
+
+// Below this many gone, a search is kept whatever its length.
+constexpr size_t kGoneFloor = 64;
+
+}  // namespace
 
 std::vector<uint32_t>& LargeSearches::For(uint32_t slot, const Bounds& box, bool solids,
                                           bool& fresh) {
@@ -16,13 +22,15 @@ std::vector<uint32_t>& LargeSearches::For(uint32_t slot, const Bounds& box, bool
         fresh = true;
     } else {
         const Search& s = searches_[size_t(at)];
-        fresh = s.solids != solids || std::memcmp(&s.box, &box, sizeof(Bounds)) != 0;
+        fresh = s.solids != solids || std::memcmp(&s.box, &box, sizeof(Bounds)) != 0 ||
+                s.gone > kGoneFloor + s.found.size() / 2;
     }
     Search& s = searches_[size_t(at)];
     s.used = true;
     if (fresh) {
         s.box = box;
         s.solids = solids;
+        s.gone = 0;
         s.found.clear();
     }
     return s.found;
@@ -38,7 +46,7 @@ void LargeSearches::Moved(uint32_t slot, bool solidTree, const Bounds* before,
         if (is)
             s.found.push_back(slot);
         else
-            std::erase(s.found, slot);
+            ++s.gone;
     }
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 class LargeSearches {
   public:
     // The leaves whose fat boxes meet `box` in the trigger tree, and in the solid tree too if
-    // `solids`. Sets `fresh` when the search is new or its box changed: the caller fills it.
+    // `solids`, and perhaps some that left or went, some twice: the caller checks each against
+    // the shape's tight box and the leaf's presence. Sets `fresh` when the search is new, its box
+    // changed or too many found went: the caller fills it.
     std::vector<uint32_t>& For(uint32_t slot, const Bounds& box, bool solids, bool& fresh);
     // A leaf's fat box in the solid tree or the trigger tree changed: null `before` for one
     // just inserted, null `after` for one just removed.
@@ -27,6 +29,9 @@ class LargeSearches {
         Bounds box;
         bool solids = false;
         bool used = false;
+        // Leaves that left are not looked for in `found`, a long list under a large shape:
+        // counted, and the search is made afresh once they are many.
+        size_t gone = 0;
         std::vector<uint32_t> found;
     };
     std::vector<Search> searches_;

@@ -197,4 +197,54 @@ TEST(Broadphase, MovingSpheresEnterAndExitBoxesAsTheyTouch) {
     EXPECT_EQ(doubled, 0);
 }
 
+// Movers come and go under a wide zone, are switched off and on, in numbers that make its kept
+// search go stale and be made again, slots taken anew by others: what the zone heard matches
+// what touches it.
+TEST(Broadphase, AWideZoneHearsMoversComeAndGoAcrossManySteps) {
+    World w;
+    constexpr int kMovers = 9;
+    w.Service<Physics>().IgnoreLayerCollision(kMovers, kMovers);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> pos(-14, 14);
+    std::set<std::pair<std::string, std::string>> in;
+    int doubled = 0;
+    auto& inside = Box(w, "Zone", {0, 0, 0}, {20, 3, 20}, true).gameObject().AddComponent<Inside>();
+    inside.in = &in;
+    inside.doubled = &doubled;
+    std::vector<SphereCollider*> spheres;
+    int made = 0;
+    auto make = [&] {
+        auto& s = Sphere(w, "S" + std::to_string(made++), {pos(rng), 0, pos(rng)}, 0.4f, true);
+        s.gameObject().layer = kMovers;
+        spheres.push_back(&s);
+    };
+    for (int i = 0; i < 150; ++i) make();
+    for (int round = 0; round < 60; ++round) {
+        for (int k = 0; k < 12; ++k) {
+            size_t victim = std::uniform_int_distribution<size_t>(0, spheres.size() - 1)(rng);
+            w.Destroy(&spheres[victim]->gameObject());
+            spheres.erase(spheres.begin() + long(victim));
+            make();
+        }
+        for (auto* s : spheres) s->transform().SetPosition({pos(rng), 0, pos(rng)});
+        // Some switched off where they stand, and others back on.
+        for (int k = 0; k < 6; ++k)
+            spheres[std::uniform_int_distribution<size_t>(0, spheres.size() - 1)(rng)]->SetEnabled(
+                k % 2 == 0);
+        w.Step(kFixed);
+        std::set<std::pair<std::string, std::string>> touching;
+        for (auto* s : spheres) {
+            Vec3 p = s->transform().position();
+            float gap = std::sqrt(SqrDistanceToBox(p, {}, {10, 1.5f, 10})) - 0.4f;
+            if (std::fabs(gap) < 1e-4f) continue;  // too close to call
+            const bool touches = gap < 0 && s->enabled();
+            if (touches) touching.insert({"Zone", s->gameObject().name});
+            EXPECT_EQ(in.count({"Zone", s->gameObject().name}) > 0, touches)
+                << "round " << round << ": " << s->gameObject().name;
+        }
+        EXPECT_EQ(in.size(), touching.size()) << "round " << round;
+    }
+    EXPECT_EQ(doubled, 0);
+}
+
 }  // namespace
