@@ -36,7 +36,10 @@ class QueryMemo {
     // The answer still good for `key`, or null.
     template <class Accept>
     const Answer* Find(const Key& key, uint64_t solids, uint64_t triggers, const Accept& accept) {
-        for (Answer& a : answers_) {
+        const uint64_t h = Hash(key);
+        for (size_t i = 0; i < kAnswers; ++i) {
+            if (hashes_[i] != h) continue;
+            Answer& a = answers_[i];
             if (a.used == 0 || a.solids != solids || a.triggers != triggers || !(a.key == key))
                 continue;
             for (uint64_t s : a.seen)
@@ -48,21 +51,34 @@ class QueryMemo {
     }
     // Where the next answer goes, in place of the one unused longest; fill it, then Keep().
     Answer& Begin(const Key& key, uint64_t solids, uint64_t triggers) {
-        Answer* oldest = &answers_[0];
-        for (Answer& a : answers_)
-            if (a.used < oldest->used) oldest = &a;
-        oldest->key = key;
-        oldest->solids = solids;
-        oldest->triggers = triggers;
-        oldest->seen.clear();
-        oldest->hit = false;
-        oldest->used = 0;  // not an answer until kept
-        return *oldest;
+        size_t oldest = 0;
+        for (size_t i = 1; i < kAnswers; ++i)
+            if (answers_[i].used < answers_[oldest].used) oldest = i;
+        Answer& a = answers_[oldest];
+        hashes_[oldest] = Hash(key);
+        a.key = key;
+        a.solids = solids;
+        a.triggers = triggers;
+        a.seen.clear();
+        a.hit = false;
+        a.used = 0;  // not an answer until kept
+        return a;
     }
     void Keep(Answer& a) { a.used = ++clock_; }
 
   private:
-    std::array<Answer, 32> answers_;
+    // A camera's search over pitches asks a few dozen rays at a time.
+    static constexpr size_t kAnswers = 64;
+    static uint64_t Hash(const Key& k) {
+        uint32_t words[sizeof(Key) / 4];
+        std::memcpy(words, &k, sizeof(Key));
+        uint64_t h = 0x9e3779b97f4a7c15u;
+        for (uint32_t w : words) h = (h ^ w) * 0x100000001b3u;
+        return h;
+    }
+
+    std::array<Answer, kAnswers> answers_;
+    std::array<uint64_t, kAnswers> hashes_ = {};
     uint64_t clock_ = 0;
 };
 
