@@ -97,7 +97,9 @@ void InfoDisplayManager::TurningPass(Vec3 camera) {
             shown_.pop_back();
             continue;
         }
-        if (label->gameObject().activeInHierarchy())
+        // One whose canvas the layout hid is turned when it shows again.
+        engine::Transform* canvas = label->canvasTransform.get();
+        if (label->gameObject().activeInHierarchy() && (!canvas || canvas->gameObject().activeSelf()))
             TurnTowardFlat(label->transform(), camera, factor);
         ++i;
     }

@@ -36,6 +36,14 @@ class InfoDisplayManager : public engine::Behaviour {
     void Awake() override;
     void Update() override;
 
+    // Calls `f` with each label that may show: every label as it registers and each one the
+    // distance pass finds near, less those found hidden since. Any other label is hidden.
+    template <class F>
+    void ForEachMayShow(F&& f) const {
+        for (const ShownLabel& s : shown_)
+            if (InfoObjectMeme* label = s.label.get()) f(*label);
+    }
+
   private:
     void DistancePass(engine::Vec3 camera);
     void TurningPass(engine::Vec3 camera);

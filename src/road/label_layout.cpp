@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/camera/camera.hpp"
+#include "engine/core/mathf.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -62,6 +63,40 @@ engine::Rect TextArea(const LabelShape::Row& row) {
     return {r.x + (r.width - w) / 2, r.y, w, r.height};
 }
 
+// The camera's mapping to screen pixels, worked out once a pass rather than once a point: the
+// same sums as the camera's own, so the same answers.
+struct ScreenProjection {
+    engine::Vec3 eye;
+    engine::Quat toCamera;
+    engine::Vec2 size, half;
+    bool orthographic;
+
+    explicit ScreenProjection(const engine::Camera& cam)
+        : eye(cam.transform().position()), toCamera(engine::Quat::Inverse(cam.transform().rotation())),
+          size(cam.pixelSize()), orthographic(cam.orthographic) {
+        float aspect = cam.aspect();
+        if (orthographic) {
+            half = {cam.orthographicSize * aspect, cam.orthographicSize};
+        } else {
+            float t = std::tan(cam.fieldOfView * engine::mathf::kDeg2Rad * 0.5f);
+            half = {t * aspect, t};
+        }
+    }
+    engine::Vec3 operator()(engine::Vec3 worldPoint) const {
+        engine::Vec3 local = toCamera * (worldPoint - eye);
+        float nx, ny;
+        if (orthographic) {
+            nx = local.x / half.x;
+            ny = local.y / half.y;
+        } else {
+            float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
+            nx = local.x / (z * half.x);
+            ny = local.y / (z * half.y);
+        }
+        return {(nx + 1.0f) * 0.5f * size.x, (ny + 1.0f) * 0.5f * size.y, local.z};
+    }
+};
+
 // The canvas's corners on screen, once per label; the rows' boxes are placed between them,
 // which is exact enough for a label a few metres across and costs four projections, not
 // four per row.
@@ -69,15 +104,15 @@ struct ScreenCanvas {
     engine::Vec2 size;
     engine::Vec3 corner[4];  // bottom-left, bottom-right, top-right, top-left
 
-    static std::optional<ScreenCanvas> Of(const engine::Camera& cam, const engine::Transform& canvas,
-                                          const LabelShape& shape) {
+    static std::optional<ScreenCanvas> Of(const ScreenProjection& project, float nearClip,
+                                          const engine::Transform& canvas, const LabelShape& shape) {
         ScreenCanvas sc{shape.size, {}};
         if (sc.size.x <= 0 || sc.size.y <= 0) return std::nullopt;
         const engine::Vec2 corners[] = {{0, 0}, {sc.size.x, 0}, sc.size, {0, sc.size.y}};
         for (int i = 0; i < 4; ++i) {
             engine::Vec2 local = corners[i] - engine::Vec2::Scale(shape.pivot, shape.size);
-            sc.corner[i] = cam.WorldToScreenPoint(canvas.TransformPoint({local.x, local.y, 0}));
-            if (sc.corner[i].z <= cam.nearClipPlane) return std::nullopt;
+            sc.corner[i] = project(canvas.TransformPoint({local.x, local.y, 0}));
+            if (sc.corner[i].z <= nearClip) return std::nullopt;
         }
         return sc;
     }
@@ -100,8 +135,10 @@ struct ScreenCanvas {
 };
 
 struct Label {
+    InfoObjectMeme* info;
     engine::GameObject* canvasObject;
-    std::vector<engine::GameObject*> rows;
+    // The rows, a range of the pass's one list of rows.
+    uint32_t firstRow, rowCount;
     float distance;
     std::optional<Box> full, name;
     engine::Vec3 centre;
@@ -154,12 +191,20 @@ class PlacedBoxes {
     std::vector<Box> boxes_;
 };
 
-void Apply(const Label& label, LabelLayout::Mode mode) {
+void Apply(const Label& label, const std::vector<engine::GameObject*>& rows, LabelLayout::Mode mode,
+           engine::Vec3 eye) {
     bool shown = mode != LabelLayout::Mode::Hidden;
-    if (label.canvasObject->activeSelf() != shown) label.canvasObject->SetActive(shown);
-    for (size_t i = 1; i < label.rows.size(); ++i) {
+    if (label.canvasObject->activeSelf() != shown) {
+        // The manager turns only the labels on show: one coming back faces the camera at once.
+        if (shown) TurnTowardFlat(label.info->transform(), eye, 1.0f);
+        label.canvasObject->SetActive(shown);
+    }
+    // Behind a hidden canvas the rows show nothing either way: they are set when it shows.
+    if (!shown) return;
+    for (uint32_t i = 1; i < label.rowCount; ++i) {
+        engine::GameObject* row = rows[label.firstRow + i];
         bool rowShown = mode == LabelLayout::Mode::Full;
-        if (label.rows[i]->activeSelf() != rowShown) label.rows[i]->SetActive(rowShown);
+        if (row->activeSelf() != rowShown) row->SetActive(rowShown);
     }
 }
 
@@ -176,27 +221,29 @@ void LabelLayout::Layout() {
     InfoDisplayManager* manager = InfoDisplayManager::Instance(world());
     engine::Camera* cam = engine::Camera::Main(world());
     if (!manager || !cam) return;
-    engine::Vec3 eye = cam->transform().position();
+    const ScreenProjection project(*cam);
+    const engine::Vec3 eye = project.eye;
     float tooTall = kTooClose * cam->pixelSize().y;
     auto& physics = world().Service<engine::Physics>();
 
     // The manager hides the labels past this distance a few each frame; what it has not come
-    // to yet is not drawn either.
+    // to yet is not drawn either. The labels it hid are left alone: they cannot show.
     const float reach = manager->activationDistance * manager->activationDistance;
     std::vector<Label> labels;
-    for (const auto& ref : manager->activeInfoObjects) {
-        InfoObjectMeme* info = ref.get();
-        engine::Transform* canvasTransform = info ? info->canvasTransform.get() : nullptr;
-        if (!canvasTransform || !info->gameObject().activeInHierarchy()) continue;
-        if ((info->transform().position() - eye).SqrMagnitude() > reach) {
+    std::vector<engine::GameObject*> rows;
+    manager->ForEachMayShow([&](InfoObjectMeme& info) {
+        engine::Transform* canvasTransform = info.canvasTransform.get();
+        if (!canvasTransform || !info.gameObject().activeInHierarchy()) return;
+        if ((info.transform().position() - eye).SqrMagnitude() > reach) {
             if (engine::GameObject& canvas = canvasTransform->gameObject(); canvas.activeSelf())
                 canvas.SetActive(false);
-            continue;
+            return;
         }
-        if (!info->shape.measured) Measure(*canvasTransform, info->shape);
-        const LabelShape& shape = info->shape;
-        Label l{&canvasTransform->gameObject(), {}, 0, {}, {}, {}};
-        std::optional<ScreenCanvas> screen = ScreenCanvas::Of(*cam, *canvasTransform, shape);
+        if (!info.shape.measured) Measure(*canvasTransform, info.shape);
+        const LabelShape& shape = info.shape;
+        Label l{&info, &canvasTransform->gameObject(), static_cast<uint32_t>(rows.size()), 0, 0, {}, {}, {}};
+        std::optional<ScreenCanvas> screen =
+            ScreenCanvas::Of(project, cam->nearClipPlane, *canvasTransform, shape);
         bool intact = true;
         for (const LabelShape::Row& row : shape.rows) {
             engine::GameObject* object = row.object.get();
@@ -204,24 +251,25 @@ void LabelLayout::Layout() {
                 intact = false;
                 continue;
             }
-            l.rows.push_back(object);
+            rows.push_back(object);
+            ++l.rowCount;
             if (!screen) continue;
             Box b = screen->Of(TextArea(row));
-            if (l.rows.size() == 1) l.name = b;
+            if (l.rowCount == 1) l.name = b;
             if (l.full)
                 l.full->Add(b);
             else
                 l.full = b;
         }
         // A row went: measure again next pass.
-        if (!intact) info->shape.measured = false;
+        if (!intact) info.shape.measured = false;
         l.centre = canvasTransform->position();
         l.distance = engine::Vec3::Distance(eye, l.centre);
-        labels.push_back(std::move(l));
-    }
+        labels.push_back(l);
+    });
     // One-line labels (the income counters) first: they are what the player walks to.
     std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
-        bool aSingle = a.rows.size() <= 1, bSingle = b.rows.size() <= 1;
+        bool aSingle = a.rowCount <= 1, bSingle = b.rowCount <= 1;
         if (aSingle != bSingle) return aSingle;
         return a.distance < b.distance;
     });
@@ -229,7 +277,7 @@ void LabelLayout::Layout() {
     PlacedBoxes placed(cam->pixelSize(), gapPixels);
     for (const Label& l : labels) {
         if (l.name && l.name->y1 - l.name->y0 > tooTall) {
-            Apply(l, Mode::Hidden);
+            Apply(l, rows, Mode::Hidden, eye);
             continue;
         }
         // Off screen or behind the camera there is nothing to clash with.
@@ -237,7 +285,7 @@ void LabelLayout::Layout() {
         const Box* spot = nullptr;
         if (l.full && placed.Fits(*l.full)) {
             spot = &*l.full;
-        } else if (l.full && l.rows.size() > 1 && l.name && placed.Fits(*l.name)) {
+        } else if (l.full && l.rowCount > 1 && l.name && placed.Fits(*l.name)) {
             mode = Mode::NameOnly;
             spot = &*l.name;
         } else if (l.full) {
@@ -246,7 +294,7 @@ void LabelLayout::Layout() {
         // Only a label that would be drawn needs the look past the walls; one behind a wall
         // takes no room.
         if (mode != Mode::Hidden && physics.Linecast(eye, l.centre, wallMask)) mode = Mode::Hidden;
-        Apply(l, mode);
+        Apply(l, rows, mode, eye);
         if (mode != Mode::Hidden && spot) placed.Add(*spot);
     }
 }

@@ -122,6 +122,58 @@ TEST_F(LabelLayoutTest, ALabelPastTheManagersDistanceIsNotDrawnBeforeTheManagerC
     EXPECT_TRUE(What(far).canvas);
 }
 
+// A label the manager hid is no longer looked at, and one it brings back near is laid out
+// again: hidden with its rows when it covers a nearer one, and back in full once clear.
+TEST_F(LabelLayoutTest, ALabelTheManagerHidAndBroughtBackIsLaidOutAgain) {
+    engine::GameObject& front = Meme({0, 0, 0});
+    engine::GameObject& away = Meme({0.6f, 0, manager.activationDistance + 5});
+    auto* info = away.GetComponentInChildren<game::InfoObjectMeme>();
+    // Past the distance pass and a turning pass, which forgets the hidden.
+    world.Run(0.5, kFrame);
+    ASSERT_FALSE(info->gameObject().activeSelf());
+    layout.Layout();
+    EXPECT_FALSE(info->gameObject().activeInHierarchy());
+
+    const int rows = What(front).rows;
+    away.transform().SetPosition({0.6f, 0, 1.5f});
+    world.Run(0.1, kFrame);
+    ASSERT_TRUE(info->gameObject().activeSelf());
+    layout.Layout();
+    EXPECT_TRUE(!What(away).canvas || What(away).rows == 1);
+    world.Destroy(front);
+    world.Step(kFrame);
+    layout.Layout();
+    EXPECT_TRUE(What(away).canvas);
+    EXPECT_EQ(What(away).rows, rows);
+}
+
+// The turning pass leaves a label the layout hid as it is; shown again, it faces the camera.
+TEST_F(LabelLayoutTest, AHiddenLabelIsNotTurnedAndFacesTheCameraWhenShown) {
+    engine::GameObject& meme = Meme({0, 0, 0});
+    engine::Transform& label = meme.GetComponentInChildren<game::InfoObjectMeme>()->transform();
+    auto facing = [&] {
+        engine::Vec3 to = camera.position() - label.position();
+        to.y = 0;
+        return engine::Vec3::Dot(label.forward(), to.Normalized());
+    };
+    engine::GameObject& wall = world.CreateObject("Wall");
+    wall.transform().SetPosition({0, 3, -6});
+    wall.AddComponent<engine::BoxCollider>().size = {6, 8, 0.5f};
+    world.Step(kFrame);
+    layout.Layout();
+    ASSERT_FALSE(What(meme).canvas);
+    const engine::Quat held = label.rotation();
+    camera.SetPosition({2, 2, -12});
+    world.Run(0.5, kFrame);
+    EXPECT_EQ(label.rotation(), held);
+
+    world.Destroy(wall);
+    world.Step(kFrame);
+    layout.Layout();
+    ASSERT_TRUE(What(meme).canvas);
+    EXPECT_GT(facing(), 0.999f);
+}
+
 TEST_F(LabelLayoutTest, LabelsReachingPastTheScreensEdgeStillClash) {
     // The farther label straddles the right edge; the nearer one, which covers it, lies past
     // the edge altogether.
