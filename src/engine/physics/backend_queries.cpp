@@ -38,9 +38,10 @@ QueryMemo::Key RayKey(Vec3 from, Vec3 to, bool triggers) {
     return k;
 }
 
-QueryMemo::Key SweepKey(const QueryShape& q, Vec3 from, Vec3 to, bool triggers) {
+// Kind 2 for a sweep, 3 for an overlap (from and to both its centre).
+QueryMemo::Key SweepKey(const QueryShape& q, Vec3 from, Vec3 to, bool triggers, uint32_t kind = 2) {
     QueryMemo::Key k;
-    k.kind = 2;
+    k.kind = kind;
     k.triggers = triggers;
     const float v[] = {from.x,       from.y,       from.z,       to.x,         to.y,
                        to.z,         q.radius,     q.halfHeight, q.rotation.x, q.rotation.y,
@@ -131,6 +132,14 @@ bool CollisionBackend::Sweep(const QueryShape& q, Vec3 from, Vec3 to, bool trigg
 
 void CollisionBackend::Overlap(const QueryShape& q, Vec3 center, bool triggers,
                                const Filter& accept, std::vector<uint32_t>& out) {
+    const QueryMemo::Key key = SweepKey(q, center, center, triggers, 3);
+    const uint64_t solids = versions_[int(TreeKind::Solid)];
+    const uint64_t trigs = triggers ? versions_[int(TreeKind::Trigger)] : 0;
+    if (const QueryMemo::Answer* known = bullet_->memo.Find(key, solids, trigs, accept)) {
+        out.insert(out.end(), known->found.begin(), known->found.end());
+        return;
+    }
+    QueryMemo::Answer& answer = bullet_->memo.Begin(key, solids, trigs);
     ConvexPose pose;
     pose.kind = q.halfHeight > 0 ? ConvexKind::Capsule : ConvexKind::Sphere;
     pose.center = center;
@@ -147,12 +156,16 @@ void CollisionBackend::Overlap(const QueryShape& q, Vec3 center, bool triggers,
     shape->getAabb(probe.getWorldTransform(), mn, mx);
     Bounds box{FromBt(mn), FromBt(mx)};
     auto visit = [&](uint32_t slot) {
-        if (!bounds_[slot].Intersects(box) || !accept(slot)) return;
-        if (TouchingExact(kProbe, pose, slot)) out.push_back(slot);
+        if (!bounds_[slot].Intersects(box)) return;
+        const bool ok = accept(slot);
+        answer.seen.push_back(QueryMemo::Seen(slot, ok));
+        if (ok && TouchingExact(kProbe, pose, slot)) answer.found.push_back(slot);
     };
     bullet_->ForEachIn(TreeKind::Solid, box, visit);
     if (triggers) bullet_->ForEachIn(TreeKind::Trigger, box, visit);
     probe_ = nullptr;
+    bullet_->memo.Keep(answer);
+    out.insert(out.end(), answer.found.begin(), answer.found.end());
 }
 
 void CollisionBackend::Contacts(const QueryShape& q, Vec3 center, const Filter& accept,

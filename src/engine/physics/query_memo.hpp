@@ -1,4 +1,4 @@
-// Private to the collision backend: the answers of the last few rays and sweeps. The same query
+// Private to the collision backend: the answers of the last rays, sweeps and overlaps. The same query
 // again, while no leaf of the trees it searched was added, removed, moved or reshaped and its
 // filter says the same of every candidate it met, meets the same shapes in the same order: the
 // answer it gave holds. An idle character and a still camera ask the same each frame.
@@ -28,6 +28,7 @@ class QueryMemo {
         std::vector<uint64_t> seen;
         bool hit = false;
         BackendHit result;
+        std::vector<uint32_t> found;  // an overlap's answer
         uint64_t used = 0;
     };
 
@@ -60,6 +61,7 @@ class QueryMemo {
         a.solids = solids;
         a.triggers = triggers;
         a.seen.clear();
+        a.found.clear();
         a.hit = false;
         a.used = 0;  // not an answer until kept
         return a;

@@ -122,8 +122,8 @@ TEST(QuerySync, ASolidMadeATriggerStopsBlockingRaysAfterItsBoundsWereRead) {
 
 namespace {
 
-// The same ray or sweep asked again is answered from memory only while nothing it could meet
-// changed: each change below must show in the very next answer.
+// The same ray, sweep or overlap asked again is answered from memory only while nothing it could
+// meet changed: each change below must show in the very next answer.
 TEST(QuerySync, ARepeatedQuerySeesEveryChangeOfWhatItCouldMeet) {
     struct Case {
         const char* what;
@@ -157,12 +157,15 @@ TEST(QuerySync, ARepeatedQuerySeesEveryChangeOfWhatItCouldMeet) {
         auto sweep = [&] {
             return s.physics().SphereCast({0, 0, 0}, 0.3f, {0, 1, 0}, hit, 20, s.defaultMask);
         };
+        auto overlap = [&] { return s.physics().CheckSphere({0, 5, 0}, 0.3f, s.defaultMask); };
         for (int i = 0; i < 2; ++i) {
             EXPECT_FALSE(ray()) << k.what;
             EXPECT_FALSE(sweep()) << k.what;
+            EXPECT_FALSE(overlap()) << k.what;
         }
         wall.transform().SetPosition({0, 5, 0});
         for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(overlap()) << k.what;
             EXPECT_TRUE(ray()) << k.what;
             EXPECT_NEAR(hit.distance, 4.5f, 1e-3f) << k.what;
             EXPECT_TRUE(sweep()) << k.what;
@@ -172,9 +175,11 @@ TEST(QuerySync, ARepeatedQuerySeesEveryChangeOfWhatItCouldMeet) {
         k.change(wall, s.w);
         EXPECT_EQ(ray(), k.blockedAfter) << k.what;
         EXPECT_EQ(sweep(), k.blockedAfter) << k.what;
+        EXPECT_EQ(overlap(), k.blockedAfter) << k.what;
         s.w.Step(kFixed);
         EXPECT_EQ(ray(), k.blockedAfter) << k.what << ", after a step";
         EXPECT_EQ(sweep(), k.blockedAfter) << k.what << ", after a step";
+        EXPECT_EQ(overlap(), k.blockedAfter) << k.what << ", after a step";
     }
 }
 
