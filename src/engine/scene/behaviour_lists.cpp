@@ -12,7 +12,7 @@ void BehaviourLists::Add(Behaviour& b) {
     for (int k = 0; k < kFrameCallbacks; ++k) {
         if (classUnheard_[type] & (1u << k)) continue;
         b.listSlot_[k] = uint32_t(lists_[k].size());
-        lists_[k].push_back({&b, type, Runs(b)});
+        lists_[k].push_back({&b, b.transform_, type, Runs(b)});
     }
 }
 

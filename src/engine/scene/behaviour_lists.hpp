@@ -26,10 +26,13 @@ public:
         auto& list = lists_[k];
         const size_t n = list.size();
         const uint8_t bit = uint8_t(1u << k);
-        // In a big crowd each behaviour is a cache miss: ask for a few ahead.
+        // In a big crowd each behaviour and its transform are a cache miss: ask for a few ahead.
         constexpr size_t kAhead = 8;
         for (size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n && list[i + kAhead].runs) __builtin_prefetch(list[i + kAhead].behaviour);
+            if (i + kAhead < n && list[i + kAhead].runs) {
+                __builtin_prefetch(list[i + kAhead].behaviour);
+                __builtin_prefetch(list[i + kAhead].transform);
+            }
             Entry e = list[i];
             if (!e.behaviour) continue;
             if (classUnheard_[e.type] & bit) {
@@ -49,9 +52,10 @@ public:
 
 private:
     struct Entry {
-        Behaviour* behaviour;  // null where one left
-        uint32_t type;         // its class's number
-        bool runs;             // started, active, enabled and not destroyed
+        Behaviour* behaviour;   // null where one left
+        const void* transform;  // the behaviour's, which nearly every callback reads
+        uint32_t type;          // its class's number
+        bool runs;              // started, active, enabled and not destroyed
     };
     static bool Runs(const Behaviour& b);
     void Drop(FrameCallback k, size_t i);
