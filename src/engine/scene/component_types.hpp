@@ -13,6 +13,12 @@ namespace engine {
 
 // The number of the component's own (most derived) class; the same for every instance.
 uint32_t ComponentTypeNumber(const std::type_info& type);
+// The same, remembered per class, for callers that know the class at compile time.
+template <class T>
+uint32_t ComponentTypeNumberOf() {
+    static const uint32_t number = ComponentTypeNumber(typeid(T));
+    return number;
+}
 // Classes numbered so far.
 uint32_t ComponentTypeCount();
 

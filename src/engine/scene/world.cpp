@@ -96,6 +96,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>();
     GameObject& go = *owned;
     go.name = std::move(name);
+    // Most objects get a few components: one allocation for the list, not one per growth.
+    go.components_.reserve(4);
     Register(go);
     go.slot_ = objects_.size();
     objects_.push_back(std::move(owned));
