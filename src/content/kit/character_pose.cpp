@@ -14,13 +14,12 @@ namespace {
 constexpr float kTau = 6.2831853f;
 
 // Unchanged poses are left alone: a character standing still marks no limb as moved.
-void Turn(engine::Transform& t, float degrees) {
-    engine::Quat q = engine::Quat::Euler(degrees, 0, 0);
+void Turn(engine::Transform& t, engine::Quat q) {
     if (t.localRotation() != q) t.SetLocalRotation(q);
 }
 
-void Swing(engine::Ref<engine::Transform>& limb, float degrees) {
-    if (engine::Transform* t = limb.get()) Turn(*t, degrees);
+void Swing(engine::Ref<engine::Transform>& limb, engine::Quat q) {
+    if (engine::Transform* t = limb.get()) Turn(*t, q);
 }
 
 }  // namespace
@@ -58,15 +57,21 @@ void CharacterPose::LateUpdate() {
     if (state.IsName("Drag")) arms = -170;
 
     if (engine::Vec3 at{0, lift, 0}; !(model->localPosition() == at)) model->SetLocalPosition(at);
-    Turn(*model, tilt);
-    Swing(leftLeg, legs);
-    Swing(rightLeg, -legs);
-    Swing(leftArm, state.IsName("Drag") ? arms : -arms);
-    float right = attack != 0 ? attack : arms;
+    Turn(*model, Pitch(kBody, tilt));
+    Swing(leftLeg, Pitch(kLeftLeg, legs));
+    Swing(rightLeg, Pitch(kRightLeg, -legs));
+    Swing(leftArm, Pitch(kLeftArm, state.IsName("Drag") ? arms : -arms));
+    const engine::Quat right = Pitch(kRightArm, attack != 0 ? attack : arms);
     Swing(rightArm, right);
     // Only the item in hand: the others are hidden.
     for (auto& grip : grips)
         if (grip && grip->gameObject().activeInHierarchy()) Swing(grip, right);
+}
+
+engine::Quat CharacterPose::Pitch(int part, float degrees) {
+    Pitched& p = pitched_[part];
+    if (!(p.degrees == degrees)) p = {degrees, engine::Quat::Euler(degrees, 0, 0)};
+    return p.q;
 }
 
 }  // namespace content

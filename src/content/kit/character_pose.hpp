@@ -2,8 +2,10 @@
 // while running, tucked legs in a jump, lying down after a knock, an arm swing for an attack.
 // Our animator drives no skeleton, so this is what makes its states visible.
 #pragma once
+#include <cmath>
 #include <vector>
 
+#include "engine/core/quat.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/transform.hpp"
@@ -28,7 +30,16 @@ class CharacterPose : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
+    enum Part { kBody, kLeftLeg, kRightLeg, kLeftArm, kRightArm, kParts };
+    // A part's turn about its pitch axis, the last one worked out kept: most frames repeat it.
+    engine::Quat Pitch(int part, float degrees);
+
     float phase_ = 0;
+    struct Pitched {
+        float degrees;
+        engine::Quat q;
+    };
+    Pitched pitched_[kParts] = {{NAN, {}}, {NAN, {}}, {NAN, {}}, {NAN, {}}, {NAN, {}}};
 };
 
 }  // namespace content
