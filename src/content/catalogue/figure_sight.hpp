@@ -4,12 +4,14 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/quat.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/render/frustum.hpp"
 
 namespace engine {
+class Camera;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -28,6 +30,16 @@ class FigureSight {
 
     engine::World& world_;
     long frame_ = -1;
+    // What the view was worked out from: while none of it changes, the view stands.
+    struct From {
+        const engine::Camera* camera = nullptr;
+        engine::Vec3 position;
+        engine::Quat rotation;
+        float fieldOfView = 0, orthographicSize = 0, nearClip = 0, farClip = 0, aspect = 0;
+        bool orthographic = false;
+        // Exactly, not within the vectors' tolerance: a slow turn still moves the view.
+        bool Same(const From& o) const;
+    } from_;
     std::optional<engine::Frustum> frustum_;
     engine::Vec3 eye_;
     float nearSq_ = 0;
