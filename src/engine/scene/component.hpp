@@ -38,12 +38,14 @@ private:
     friend class Behaviour;
     friend class BehaviourLists;
     friend class ComponentIndex;
-    GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;
+    // The small fields first: they fill the room left at the end of an Object, and every
+    // component is a little smaller for it, so a crowd's frame reads fewer cache lines.
     bool attached_ = false;
     bool effectiveActive_ = false;
     bool isBehaviour_ = false;
     uint32_t typeNumber_ = kUnnumbered;
+    GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     uint32_t typeSlot_ = UINT32_MAX;  // place in the World's list of its class
 };
 
