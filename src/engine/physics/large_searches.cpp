@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-// Below this many gone, a search is kept whatever its length.
+// A leaf that leaves a list this short is looked up and taken out; from a longer one it is only
+// counted, and below this many gone a search is kept whatever its length.
+constexpr size_t kLookedUpTo = 256;
 constexpr size_t kGoneFloor = 64;
 
 }  // namespace
@@ -45,6 +47,8 @@ void LargeSearches::Moved(uint32_t slot, bool solidTree, const Bounds* before,
         if (was == is) continue;
         if (is)
             s.found.push_back(slot);
+        else if (s.found.size() <= kLookedUpTo)
+            std::erase(s.found, slot);
         else
             ++s.gone;
     }

@@ -29,7 +29,7 @@ class LargeSearches {
         Bounds box;
         bool solids = false;
         bool used = false;
-        // Leaves that left are not looked for in `found`, a long list under a large shape:
+        // Leaves that left a long list (under the ground at scale) are not looked for in it:
         // counted, and the search is made afresh once they are many.
         size_t gone = 0;
         std::vector<uint32_t> found;

@@ -218,9 +218,10 @@ TEST(Broadphase, AWideZoneHearsMoversComeAndGoAcrossManySteps) {
         s.gameObject().layer = kMovers;
         spheres.push_back(&s);
     };
-    for (int i = 0; i < 150; ++i) make();
-    for (int round = 0; round < 60; ++round) {
-        for (int k = 0; k < 12; ++k) {
+    // Enough under the zone that leavers are counted rather than looked up.
+    for (int i = 0; i < 600; ++i) make();
+    for (int round = 0; round < 40; ++round) {
+        for (int k = 0; k < 24; ++k) {
             size_t victim = std::uniform_int_distribution<size_t>(0, spheres.size() - 1)(rng);
             w.Destroy(&spheres[victim]->gameObject());
             spheres.erase(spheres.begin() + long(victim));
