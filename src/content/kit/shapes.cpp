@@ -1,7 +1,9 @@
 #include "content/kit/shapes.hpp"
 
 #include <array>
-#include <map>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
@@ -15,16 +17,32 @@ using engine::World;
 
 namespace {
 
+// A colour's exact bits: a meme asks for dozens of paints as it is built, so they are hashed.
+struct ColorKey {
+    std::array<uint32_t, 4> bits;
+    bool operator==(const ColorKey&) const = default;
+};
+struct ColorKeyHash {
+    size_t operator()(const ColorKey& k) const {
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t b : k.bits) h = (h ^ b) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
+};
+
 // Per World, so two Worlds never share a material another one tints.
 struct Palette {
     explicit Palette(World&) {}
-    std::map<std::array<float, 4>, engine::MaterialRef> materials;
+    std::unordered_map<ColorKey, engine::MaterialRef, ColorKeyHash> materials;
 };
 
 }  // namespace
 
 engine::MaterialRef Paint(World& world, engine::Color color) {
-    auto& slot = world.Service<Palette>().materials[{color.r, color.g, color.b, color.a}];
+    // Equal colours share a material, as they did keyed on the floats: 0 and -0 alike.
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v == 0 ? 0.0f : v); };
+    ColorKey key{{bits(color.r), bits(color.g), bits(color.b), bits(color.a)}};
+    auto& slot = world.Service<Palette>().materials[key];
     if (!slot) slot = engine::MakeMaterial(color);
     return slot;
 }
