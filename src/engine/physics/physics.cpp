@@ -83,6 +83,8 @@ void Physics::Add(Collider& c) {
         s = uint32_t(im.slots.size());
         im.slots.emplace_back();
         im.listeners.emplace_back();
+        im.touchedFlags.push_back(0);
+        im.nextOnTransform.push_back(Impl::kNoSlot);
     }
     Impl::Slot& sl = im.slots[s];
     sl = {};
@@ -127,6 +129,7 @@ void Physics::Remove(Collider& c) {
     }
     im.backend.Release(s);
     im.Unwatch(s);
+    im.nextOnTransform[s] = Impl::kNoSlot;
     im.slots[s] = {};
     im.listeners[s] = {};
     im.pendingFree.push_back(s);

@@ -14,9 +14,10 @@ namespace engine {
 
 struct Physics::Impl final : TransformWatcher {
     static constexpr uint32_t kNoSlot = UINT32_MAX;
-    // Why a slot waits for its sync: its transform or state changed, or a query that could not
-    // hit it passed it by (it is a trigger the query ignored, or its layer was outside the mask).
-    enum class Pending : uint8_t { None, Touched, ForTriggers, ForLayers };
+    // Why a slot passed by waits for its sync: a query could not hit it (it is a trigger the
+    // query ignored, or its layer was outside the mask). One whose transform or state changed
+    // is marked in `touchedFlags` instead.
+    enum class Pending : uint8_t { None, ForTriggers, ForLayers };
     // Read for every collider by every fixed step's sync and by the trigger pass: kept small
     // and apart from what only deliveries read; what the walk over all slots reads comes first.
     struct Slot {
@@ -42,8 +43,6 @@ struct Physics::Impl final : TransformWatcher {
         bool trigger = false;
         bool centred = true;  // no offset from the transform
         ColliderShape kind = ColliderShape::Sphere;
-        // The next collider on the same transform, which tells only the first.
-        uint32_t nextOnTransform = kNoSlot;
         uint64_t stamp = 0;
         uint64_t bodyEpoch = 0;
         // The shape as last built, to notice edits of the public fields.
@@ -66,12 +65,13 @@ struct Physics::Impl final : TransformWatcher {
     explicit Impl(World& w) : world(w) {}
 
     // A watched transform changed: every collider on it waits for a sync.
+    // Dense, apart from the slots: a crowd's moves write only here.
     void TransformChanged(uint32_t token) override {
-        for (uint32_t s = token; s < slots.size(); s = slots[s].nextOnTransform) Touch(s);
+        for (uint32_t s = token; s < nextOnTransform.size(); s = nextOnTransform[s]) Touch(s);
     }
     void Touch(uint32_t s) {
-        if (slots[s].pending == Pending::Touched) return;
-        slots[s].pending = Pending::Touched;
+        if (touchedFlags[s]) return;
+        touchedFlags[s] = 1;
         touched.push_back(s);
     }
     // Watches the collider's transform, or stops, keeping the other colliders on it watched.
@@ -92,8 +92,12 @@ struct Physics::Impl final : TransformWatcher {
     // The world's change epoch at the last sync: nested colliders cannot have moved since.
     uint64_t syncedEpoch = 0;
     size_t live = 0;
-    // Slots waiting for a sync, by why; a slot's entry counts only while its pending says so.
+    // Slots waiting for a sync: touched, and passed by, by why; an entry counts only while its
+    // slot's flag or pending says so.
     std::vector<uint32_t> touched, forTriggers, forLayers, spare;
+    std::vector<uint8_t> touchedFlags;  // by slot
+    // By slot: the next collider on the same transform, which tells only the first.
+    std::vector<uint32_t> nextOnTransform;
     std::vector<uint32_t> nestedSlots;
 
     std::vector<uint64_t> candidates;

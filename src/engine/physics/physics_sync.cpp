@@ -231,7 +231,7 @@ void Physics::Impl::SyncAll() {
                 __builtin_prefetch(c);
                 __builtin_prefetch(c + sizeof(Collider));
                 __builtin_prefetch(&next.object->layer);
-                if (next.pending != Pending::None || next.nested) {
+                if (touchedFlags[s + kAhead] || next.pending != Pending::None || next.nested) {
                     const char* t = reinterpret_cast<const char*>(next.transform);
                     __builtin_prefetch(t + 64);
                     __builtin_prefetch(t + sizeof(Transform) - 16);
@@ -239,7 +239,8 @@ void Physics::Impl::SyncAll() {
             }
         }
         Slot& sl = slots[s];
-        const bool moved = sl.pending != Pending::None || sl.nested;
+        const bool moved = touchedFlags[s] || sl.pending != Pending::None || sl.nested;
+        touchedFlags[s] = 0;
         sl.pending = Pending::None;
         sl.listedNested = false;
         if (!sl.collider || sl.asleep) continue;
@@ -257,14 +258,14 @@ void Physics::Impl::SyncAll() {
 
 void Physics::Impl::Watch(uint32_t s) {
     Transform& t = *slots[s].transform;
-    slots[s].nextOnTransform = t.watcher() == this ? t.watchToken() : kNoSlot;
+    nextOnTransform[s] = t.watcher() == this ? t.watchToken() : kNoSlot;
     t.SetWatcher(this, s);
 }
 
 void Physics::Impl::Unwatch(uint32_t s) {
     Transform& t = *slots[s].transform;
     if (t.watcher() != this) return;
-    const uint32_t next = slots[s].nextOnTransform;
+    const uint32_t next = nextOnTransform[s];
     if (t.watchToken() == s) {
         if (next == kNoSlot)
             t.SetWatcher(nullptr, 0);
@@ -272,9 +273,9 @@ void Physics::Impl::Unwatch(uint32_t s) {
             t.SetWatcher(this, next);
         return;
     }
-    for (uint32_t p = t.watchToken(); p < slots.size(); p = slots[p].nextOnTransform)
-        if (slots[p].nextOnTransform == s) {
-            slots[p].nextOnTransform = next;
+    for (uint32_t p = t.watchToken(); p < slots.size(); p = nextOnTransform[p])
+        if (nextOnTransform[p] == s) {
+            nextOnTransform[p] = next;
             return;
         }
 }
@@ -306,7 +307,7 @@ void Physics::Impl::SyncFor(uint32_t mask, bool triggers) {
     if (syncedEpoch != world.changeEpoch()) {
         for (size_t i = 0; i < nestedSlots.size(); ++i) {
             const Slot& sl = slots[nestedSlots[i]];
-            if (sl.collider && sl.listedNested && sl.pending != Pending::Touched &&
+            if (sl.collider && sl.listedNested && !touchedFlags[nestedSlots[i]] &&
                 sl.transform->changeStamp() != sl.stamp)
                 Touch(nestedSlots[i]);
         }
@@ -320,7 +321,10 @@ void Physics::Impl::SyncFor(uint32_t mask, bool triggers) {
         if (i + kColliderAhead < touched.size())
             if (const Collider* next = slots[touched[i + kColliderAhead]].collider)
                 __builtin_prefetch(reinterpret_cast<const char*>(next) + sizeof(Component));
-        if (slots[touched[i]].pending == Pending::Touched) SyncOrDefer(touched[i], mask, triggers);
+        if (touchedFlags[touched[i]]) {
+            touchedFlags[touched[i]] = 0;
+            SyncOrDefer(touched[i], mask, triggers);
+        }
     }
     touched.clear();
     auto again = [&](std::vector<uint32_t>& list, Pending why) {
