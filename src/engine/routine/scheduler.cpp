@@ -99,8 +99,11 @@ void RoutineScheduler::StopEverything() {
 
 void RoutineScheduler::Compact() {
     // A running routine that stopped itself is freed once it has suspended.
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return !e.stopped || e.running; });
+    auto stays = [](const Entry& e) { return !e.stopped || e.running; };
+    // Most frames nothing ended: no partition, and no buffer for it.
+    auto first = std::find_if_not(entries_.begin(), entries_.end(), stays);
+    if (first == entries_.end()) return;
+    auto keep = std::stable_partition(first, entries_.end(), stays);
     for (auto it = keep; it != entries_.end(); ++it) {
         it->handle.destroy();
         --heldAt_[it->owner.index];

@@ -36,7 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (world().building_ == 0)
         world().SyncTree(*this);
     else
-        world().builtRoots_.push_back(this);
+        world().WakeWithBuild(*this);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 
 class GameObject : public Object {
 public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, ObjectStorageAllocator<std::unique_ptr<Component>>>;
     std::string name;
     Tag tag{*this};
     int layer = 0;
@@ -75,7 +77,7 @@ public:
         return out;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // Moves whenever a component joins or leaves the list: caches of the list key on it.
     uint32_t componentsVersion() const { return componentsVersion_; }
 
@@ -94,7 +96,7 @@ private:
     }
 
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -11,4 +11,19 @@ void* AllocateObject(std::size_t size);
 // `size` as given when the memory was allocated.
 void FreeObject(void* memory, std::size_t size) noexcept;
 
+// For the small lists an object keeps, so they sit with the other objects' lists.
+template <class T>
+struct ObjectStorageAllocator {
+    using value_type = T;
+    ObjectStorageAllocator() = default;
+    template <class U>
+    ObjectStorageAllocator(const ObjectStorageAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateObject(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FreeObject(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const ObjectStorageAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 }  // namespace engine

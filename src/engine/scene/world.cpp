@@ -128,7 +128,7 @@ void World::RefreshActive(GameObject& go) {
     if (changed) ++lookupEpoch_;
     if (changed) ForEachChild(*go.transform_, [this](Transform& c) { RefreshActive(c.gameObject()); });
     if (building_ > 0) {
-        builtRoots_.push_back(&go);
+        WakeWithBuild(go);
         return;
     }
     SyncTree(go);
@@ -157,7 +157,7 @@ void World::SyncTree(GameObject& go) {
 void World::SetEffective(Component& c, bool active) {
     if (c.effectiveActive_ == active || c.destroyed()) return;
     if (building_ > 0) {
-        builtRoots_.push_back(&c.gameObject());
+        WakeWithBuild(c.gameObject());
         return;
     }
     c.effectiveActive_ = active;
@@ -184,12 +184,21 @@ void World::SetEffective(Component& c, bool active) {
     }
 }
 
+void World::WakeWithBuild(GameObject& go) {
+    // The same object twice in a row would be synced twice with nothing run between: once does.
+    if (builtRoots_.empty() || builtRoots_.back() != &go) builtRoots_.push_back(&go);
+}
+
 void World::EndBuild() {
     if (--building_ > 0) return;
-    std::vector<GameObject*> roots;
+    // A wake-up may build again: walk a list of our own, and keep its memory for the next build.
+    std::vector<GameObject*> roots = std::move(spareRoots_);
+    roots.clear();
     roots.swap(builtRoots_);
     for (GameObject* go : roots)
         if (!go->destroyed()) SyncTree(*go);
+    roots.clear();
+    spareRoots_ = std::move(roots);
 }
 
 void World::Destroy(Object* object) {

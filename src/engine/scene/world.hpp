@@ -175,6 +175,7 @@ private:
     void ForEachSystem(F&& f);
     void FixedSteps();
     void SyncTree(GameObject& object);
+    void WakeWithBuild(GameObject& object);
     void DestroyNow(GameObject& object);
     void FinishComponent(Component& c);
     void LoadSceneNow(int number);
@@ -206,6 +207,7 @@ private:
     std::vector<Transform*> childScratch_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<GameObject*> builtRoots_;
+    std::vector<GameObject*> spareRoots_;
     std::vector<System*> systems_;
     std::vector<System*> frameSystems_;  // systems_ as a phase began
     bool systemsChanged_ = false;
