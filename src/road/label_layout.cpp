@@ -63,39 +63,7 @@ engine::Rect TextArea(const LabelShape::Row& row) {
     return {r.x + (r.width - w) / 2, r.y, w, r.height};
 }
 
-// The camera's mapping to screen pixels, worked out once a pass rather than once a point: the
-// same sums as the camera's own, so the same answers.
-struct ScreenProjection {
-    engine::Vec3 eye;
-    engine::Quat toCamera;
-    engine::Vec2 size, half;
-    bool orthographic;
-
-    explicit ScreenProjection(const engine::Camera& cam)
-        : eye(cam.transform().position()), toCamera(engine::Quat::Inverse(cam.transform().rotation())),
-          size(cam.pixelSize()), orthographic(cam.orthographic) {
-        float aspect = cam.aspect();
-        if (orthographic) {
-            half = {cam.orthographicSize * aspect, cam.orthographicSize};
-        } else {
-            float t = std::tan(cam.fieldOfView * engine::mathf::kDeg2Rad * 0.5f);
-            half = {t * aspect, t};
-        }
-    }
-    engine::Vec3 operator()(engine::Vec3 worldPoint) const {
-        engine::Vec3 local = toCamera * (worldPoint - eye);
-        float nx, ny;
-        if (orthographic) {
-            nx = local.x / half.x;
-            ny = local.y / half.y;
-        } else {
-            float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
-            nx = local.x / (z * half.x);
-            ny = local.y / (z * half.y);
-        }
-        return {(nx + 1.0f) * 0.5f * size.x, (ny + 1.0f) * 0.5f * size.y, local.z};
-    }
-};
+using engine::ScreenProjection;
 
 // The canvas's corners on screen, once per label; the rows' boxes are placed between them,
 // which is exact enough for a label a few metres across and costs four projections, not

@@ -55,23 +55,29 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
     return Ray(t.position() + rot * (dir * nearClipPlane), rot * dir);
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const {
-    const Transform& t = transform();
-    Vec3 local = Quat::Inverse(t.rotation()) * (worldPoint - t.position());
-    Vec2 size = pixelSize();
-    Vec2 h = HalfExtents(*this);
+ScreenProjection::ScreenProjection(const Camera& cam)
+    : eye(cam.transform().position()),
+      toCamera(Quat::Inverse(cam.transform().rotation())),
+      size(cam.pixelSize()),
+      half(HalfExtents(cam)),
+      orthographic(cam.orthographic) {}
+
+Vec3 ScreenProjection::operator()(Vec3 worldPoint) const {
+    Vec3 local = toCamera * (worldPoint - eye);
     float nx, ny;
     if (orthographic) {
-        nx = local.x / h.x;
-        ny = local.y / h.y;
+        nx = local.x / half.x;
+        ny = local.y / half.y;
     } else {
         // A point on the camera's plane has no screen position; keep it finite.
         float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
-        nx = local.x / (z * h.x);
-        ny = local.y / (z * h.y);
+        nx = local.x / (z * half.x);
+        ny = local.y / (z * half.y);
     }
     return {(nx + 1.0f) * 0.5f * size.x, (ny + 1.0f) * 0.5f * size.y, local.z};
 }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const { return ScreenProjection(*this)(worldPoint); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screenPoint) const {
     Vec2 size = pixelSize();

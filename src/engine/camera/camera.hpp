@@ -5,6 +5,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/mat4.hpp"
+#include "engine/core/quat.hpp"
 #include "engine/core/ray.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -12,6 +13,20 @@
 namespace engine {
 
 class World;
+class Camera;
+
+// A camera's mapping from the world to screen pixels, worked out once for many points: a pass over
+// a crowd's labels asks it thousands of times while the camera stands still.
+struct ScreenProjection {
+    explicit ScreenProjection(const Camera& cam);
+    // As Camera::WorldToScreenPoint.
+    Vec3 operator()(Vec3 worldPoint) const;
+
+    Vec3 eye;
+    Quat toCamera;
+    Vec2 size, half;
+    bool orthographic;
+};
 
 class Camera : public Behaviour {
 public:
