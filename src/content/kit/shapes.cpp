@@ -1,8 +1,8 @@
 #include "content/kit/shapes.hpp"
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/physics/collider.hpp"
@@ -40,7 +40,13 @@ struct Palette {
 
 engine::MaterialRef Paint(World& world, engine::Color color) {
     // Equal colours share a material, as they did keyed on the floats: 0 and -0 alike.
-    auto bits = [](float v) { return std::bit_cast<uint32_t>(v == 0 ? 0.0f : v); };
+    // memcpy, not std::bit_cast: the browser build's library lacks it.
+    auto bits = [](float v) {
+        uint32_t u;
+        const float f = v == 0 ? 0.0f : v;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
     ColorKey key{{bits(color.r), bits(color.g), bits(color.b), bits(color.a)}};
     auto& slot = world.Service<Palette>().materials[key];
     if (!slot) slot = engine::MakeMaterial(color);
