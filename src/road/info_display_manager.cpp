@@ -44,8 +44,7 @@ void InfoDisplayManager::RegisterInfoObject(InfoObjectMeme* infoObj) {
 }
 
 void InfoDisplayManager::Shown(InfoObjectMeme* label) {
-    engine::Handle h = label->handle();
-    uint64_t key = uint64_t(h.index) << 32 | h.generation;
+    uint64_t key = label->handle().key();
     if (shownKeys_.insert(key).second) shown_.push_back({engine::Ref<InfoObjectMeme>(label), key});
 }
 

@@ -15,18 +15,9 @@ using engine::Template;
 using engine::Transform;
 namespace L = layout;
 
-namespace {
-
-uint64_t KeyOf(const engine::Object& o) {
-    engine::Handle h = o.handle();
-    return uint64_t(h.index) << 32 | h.generation;
-}
-
-}  // namespace
-
 void MemeCrowd::Awake() {
     world().Service<game::MemeRoster>().ListenForLeavingRoad(
-        this, [this](game::MovingObject& unit) { road_.erase(KeyOf(unit)); });
+        this, [this](game::MovingObject& unit) { road_.erase(unit.handle().key()); });
 }
 
 void MemeCrowd::OnDestroy() {
@@ -94,7 +85,7 @@ void MemeCrowd::TopUpRoad() {
             world().Destroy(clone);
             return;
         }
-        road_.insert(KeyOf(*unit));
+        road_.insert(unit->handle().key());
     }
 }
 

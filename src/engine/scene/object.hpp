@@ -16,6 +16,8 @@ struct Handle {
     uint32_t index = 0;
     uint32_t generation = 0;
     bool operator==(const Handle&) const = default;
+    // One number per handle, for hashed sets of objects.
+    uint64_t key() const { return uint64_t(index) << 32 | generation; }
     bool operator<(const Handle& o) const {
         return index != o.index ? index < o.index : generation < o.generation;
     }
