@@ -22,6 +22,19 @@ constexpr float kFatMargin = 0.5f, kTriggerFatMargin = 1.0f;
 float FatMargin(TreeKind tree) {
     return tree == TreeKind::Trigger ? kTriggerFatMargin : kFatMargin;
 }
+// A trigger that left its box through a side gets the room on that side: a walker's next box
+// reaches further ahead, and a crowd's triggers are refitted a few times less often. Only pair
+// searches and trigger overlaps, whose answers are sorted, walk that tree, so its shape is
+// never seen.
+constexpr float kTriggerLead = 4.0f;
+void Lead(Bounds& fat, const Bounds& before, const Bounds& now) {
+    for (int a = 0; a < 3; ++a) {
+        if (now.max[a] > before.max[a])
+            fat.max[a] += kTriggerLead;
+        else if (now.min[a] < before.min[a])
+            fat.min[a] -= kTriggerLead;
+    }
+}
 
 bool Inside(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
@@ -228,6 +241,7 @@ void CollisionBackend::Refit(uint32_t slot) {
     const Bounds before = h.fat;
     h.fat = bounds_[slot];
     h.fat.Expand(FatMargin(h.tree));
+    if (h.tree == TreeKind::Trigger) Lead(h.fat, before, bounds_[slot]);
     btDbvtVolume v = Volume(h.fat);
     bullet_->trees[int(h.tree)].update(h.leaf, v);
     searches_.Moved(slot, h.tree == TreeKind::Solid, &before, &h.fat);

@@ -248,4 +248,67 @@ TEST(Broadphase, AWideZoneHearsMoversComeAndGoAcrossManySteps) {
     EXPECT_EQ(doubled, 0);
 }
 
+// Trigger spheres walk straight lines at steady speeds, the way a crowd does, and turn back now
+// and then, across wide and narrow zones: the zones hear exactly what touches them, and a
+// trigger overlap finds each walker where it stands and not beside it.
+TEST(Broadphase, SteadyWalkersAreHeardAndFoundAllAlongTheirWay) {
+    World w;
+    constexpr int kMovers = 9;
+    Physics& physics = w.Service<Physics>();
+    physics.IgnoreLayerCollision(kMovers, kMovers);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-12, 12), speed(0.03f, 0.3f);
+    std::set<std::pair<std::string, std::string>> in;
+    int doubled = 0;
+    struct Zone {
+        std::string name;
+        Vec3 center, half;
+    };
+    const Zone zones[] = {{"Wide", {0, 0, 0}, {9, 1.5f, 9}},
+                          {"Strip", {4, 0, -2}, {0.5f, 1.5f, 6}},
+                          {"Post", {-3, 0, 3}, {0.4f, 1.5f, 0.4f}}};
+    for (const Zone& z : zones) {
+        auto& inside =
+            Box(w, z.name, z.center, z.half * 2, true).gameObject().AddComponent<Inside>();
+        inside.in = &in;
+        inside.doubled = &doubled;
+    }
+    struct Walker {
+        SphereCollider* sphere;
+        Vec3 velocity;
+    };
+    std::vector<Walker> walkers;
+    const Vec3 ways[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0.6f, 0, 0.8f}, {0, 1, 0}};
+    for (int i = 0; i < 60; ++i) {
+        auto& s = Sphere(w, "W" + std::to_string(i), {pos(rng), 0, pos(rng)}, 0.5f, true);
+        s.gameObject().layer = kMovers;
+        walkers.push_back({&s, ways[i % 6] * speed(rng)});
+    }
+    for (int round = 0; round < 300; ++round) {
+        for (Walker& k : walkers) {
+            if (round % 97 == 96) k.velocity = -k.velocity;
+            k.sphere->transform().Translate(k.velocity, Space::World);
+        }
+        w.Step(kFixed);
+        for (const Walker& k : walkers) {
+            const Vec3 p = k.sphere->transform().position();
+            const std::string& name = k.sphere->gameObject().name;
+            for (const Zone& z : zones) {
+                float gap = std::sqrt(SqrDistanceToBox(p, z.center, z.half)) - 0.5f;
+                if (std::fabs(gap) < 1e-4f) continue;  // too close to call
+                EXPECT_EQ(in.count({z.name, name}) > 0, gap < 0)
+                    << "round " << round << ": " << z.name << "-" << name;
+            }
+            auto found = [&](Vec3 at) {
+                for (Collider* c : physics.OverlapSphere(at, 0.1f, 1u << kMovers, true))
+                    if (c == k.sphere) return true;
+                return false;
+            };
+            EXPECT_TRUE(found(p)) << "round " << round << ": " << name;
+            EXPECT_FALSE(found(p + Vec3{0.8f, 0, 0})) << "round " << round << ": " << name;
+        }
+    }
+    EXPECT_EQ(doubled, 0);
+}
+
 }  // namespace
