@@ -1,11 +1,47 @@
 #include "engine/scene/transform.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
+
+// Where pointers are 8 bytes; the layout note in the header counts on it.
+static_assert(sizeof(void*) != 8 || sizeof(Transform) == 128);
+
+ChildList::~ChildList() {
+    if (block_) FreeObject(block_, Bytes(block_->capacity));
+}
+
+Transform* ChildList::at(size_t i) const {
+    if (i >= size()) throw std::out_of_range("Transform child index out of range");
+    return Items(block_)[i];
+}
+
+void ChildList::push_back(Transform* t) {
+    if (!block_ || block_->size == block_->capacity) {
+        // 1, 3, 7, 15...: each block a whole size of the object storage.
+        uint32_t capacity = block_ ? block_->capacity * 2 + 1 : 1;
+        auto* grown = static_cast<Block*>(AllocateObject(Bytes(capacity)));
+        grown->size = 0;
+        grown->capacity = capacity;
+        if (block_) {
+            std::copy(begin(), end(), Items(grown));
+            grown->size = block_->size;
+            FreeObject(block_, Bytes(block_->capacity));
+        }
+        block_ = grown;
+    }
+    Items(block_)[block_->size++] = t;
+}
+
+void ChildList::erase(Transform* t) {
+    if (!block_) return;
+    Transform** items = Items(block_);
+    block_->size = uint32_t(std::remove(items, items + block_->size, t) - items);
+}
 
 const std::string& Component::tag() const { return gameObject_->tag; }
 
@@ -39,8 +75,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quat r = rotation();
     Vec3 s = lossyScale();
     if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->children_.erase(this);
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

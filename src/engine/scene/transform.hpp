@@ -1,7 +1,7 @@
 // Position, rotation and scale in a parent-child hierarchy. Every GameObject has one.
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "engine/core/quat.hpp"
 #include "engine/core/vec.hpp"
@@ -21,10 +21,44 @@ protected:
     ~TransformWatcher() = default;
 };
 
+class Transform;
+
+// A transform's children, in the order they joined. One pointer in the transform, so most
+// transforms, which have none, keep no list at all, and the ones that do keep its length with
+// its items in one piece of object storage.
+class ChildList {
+public:
+    ChildList() = default;
+    ~ChildList();
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+
+    Transform* const* begin() const { return block_ ? Items(block_) : nullptr; }
+    Transform* const* end() const { return block_ ? Items(block_) + block_->size : nullptr; }
+    size_t size() const { return block_ ? block_->size : 0; }
+    bool empty() const { return size() == 0; }
+    Transform* operator[](size_t i) const { return Items(block_)[i]; }
+    // Throws std::out_of_range past the end.
+    Transform* at(size_t i) const;
+
+    void push_back(Transform* t);
+    // Removes every entry equal to `t`, keeping the others' order.
+    void erase(Transform* t);
+
+private:
+    struct Block {
+        uint32_t size;
+        uint32_t capacity;
+    };
+    static Transform** Items(Block* b) { return reinterpret_cast<Transform**>(b + 1); }
+    static size_t Bytes(uint32_t capacity) { return sizeof(Block) + capacity * sizeof(Transform*); }
+    Block* block_ = nullptr;
+};
+
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     Transform* Find(const std::string& childName) const;
@@ -86,15 +120,17 @@ private:
     friend class World;
     void MarkChanged();
 
-    // First, so that it fills the space the base class leaves at its end.
+    // 128 bytes, which the object storage hands out on 128-byte boundaries: two cache lines.
+    // The first holds the object's own fields and what a change tells; the second everything
+    // a walk up the parents reads (pose, stamp, parent), so each ancestor costs one line.
     uint32_t watchToken_ = 0;
+    TransformWatcher* watcher_ = nullptr;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     uint64_t changeStamp_ = 1;
-    TransformWatcher* watcher_ = nullptr;
+    ChildList children_;
 };
 
 }  // namespace engine

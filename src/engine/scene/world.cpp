@@ -258,8 +258,7 @@ void World::DestroyNow(GameObject& go) {
     // Index loop: an OnDestroy may add a component (refused, but kept in the list).
     for (size_t i = 0; i < go.components_.size(); ++i) FinishComponent(*go.components_[i]);
     if (Transform* p = go.transform_->parent()) {
-        auto& siblings = p->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), go.transform_), siblings.end());
+        p->children_.erase(go.transform_);
         go.transform_->parent_ = nullptr;
     }
     freeSlots_.push_back(go.handle_.index);

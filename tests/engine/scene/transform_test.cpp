@@ -78,3 +78,30 @@ TEST(Transform, AWatcherHearsItsOwnTransformChangeWithItsTokenUntilItLetsGo) {
     c.mid.SetLocalPosition({2, 0, 0});
     EXPECT_EQ(log.heard.size(), 2u);
 }
+
+TEST(Transform, ChildrenKeepTheirJoiningOrderThroughGrowthLeavingAndDestroy) {
+    World world;
+    Transform& parent = world.CreateObject("parent").transform();
+    Transform& elsewhere = world.CreateObject("elsewhere").transform();
+    std::vector<Transform*> kids;
+    // Past several growths of the list.
+    for (int i = 0; i < 20; ++i) kids.push_back(&world.CreateObject("kid", &parent).transform());
+    auto listed = [&] { return std::vector<Transform*>(parent.children().begin(), parent.children().end()); };
+    EXPECT_EQ(listed(), kids);
+
+    kids[0]->SetParent(&elsewhere);  // the first
+    kids[7]->SetParent(nullptr);     // one in the middle
+    world.Destroy(kids[19]->gameObject());  // the last, gone at the end of the frame
+    world.Step(1.0 / 60);
+    kids[3]->SetParent(&parent);  // already there: stays in place
+    kids[0]->SetParent(&parent);  // back, at the end
+    std::vector<Transform*> want;
+    for (int i : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 0}) want.push_back(kids[i]);
+    EXPECT_EQ(listed(), want);
+    EXPECT_EQ(parent.childCount(), 18);
+    EXPECT_EQ(parent.GetChild(17), kids[0]);
+    EXPECT_THROW(parent.GetChild(18), std::out_of_range);
+    EXPECT_TRUE(elsewhere.children().empty());
+    EXPECT_THROW(elsewhere.GetChild(0), std::out_of_range);
+    EXPECT_EQ(parent.Find("kid"), kids[1]);
+}
