@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 
 namespace engine {
@@ -10,6 +11,12 @@ namespace {
 
 // The cell follows the shapes' mean width, within these bounds.
 constexpr float kMinCell = 0.5f, kMaxCell = 8.0f;
+// Of the shapes up to twice that wide, at most this many are left large: a large shape asks the
+// trees afresh whenever it moves, and a crowd of a few hundred wider memes walking through ten
+// thousand others would cost more than a wider cell.
+constexpr size_t kWideLeftLarge = 16;
+// A cell widened for them gets this much room over the widest, so that it settles.
+constexpr float kWideRoom = 1.05f;
 
 // std::floor is a library call on the baseline instruction set; this is one compare. Far-off
 // and broken coordinates land in the outermost cells rather than overflow.
@@ -45,6 +52,7 @@ bool PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_
     double widths = 0;
     size_t counted = 0;
     uint32_t smallLayers = 0, smallTriggerLayers = 0;
+    wide_.clear();
     for (uint32_t s = 0; s < flags.size(); ++s) {
         if (!(flags[s] & kPresent)) continue;
         const Bounds& b = boxes[s];
@@ -53,6 +61,7 @@ bool PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_
             widths += w;
             ++counted;
         }
+        if (w > baseline_ && w <= 2 * baseline_) wide_.push_back(w);
         if (w > cell) {
             large.push_back(s);
             continue;
@@ -61,11 +70,21 @@ bool PairGrid::Gather(const std::vector<Bounds>& boxes, const std::vector<uint8_
         if (flags[s] & kTrigger) smallTriggerLayers |= 1u << layers[s];
     }
     // A cell a quarter wider than the mean shape keeps most shapes in the grid and few in each
-    // cell. It changes only on a clear drift (taking effect next step), since a new size
-    // reshuffles every cell.
+    // cell, and it is widened for the shapes a little wider than that when they are many. It
+    // changes only on a clear drift (taking effect next step), since a new size reshuffles
+    // every cell.
     if (counted) {
-        float ideal = std::clamp(float(1.25 * widths / double(counted)), kMinCell, kMaxCell);
-        if (ideal > cell_ * 1.25f || ideal < cell_ / 1.25f) cell_ = ideal;
+        baseline_ = std::clamp(float(1.25 * widths / double(counted)), kMinCell, kMaxCell);
+        float ideal = baseline_;
+        if (wide_.size() > kWideLeftLarge) {
+            std::nth_element(wide_.begin(), wide_.begin() + kWideLeftLarge, wide_.end(),
+                             std::greater<float>());
+            ideal = std::max(ideal, wide_[kWideLeftLarge]);
+        }
+        if (ideal > baseline_ && ideal > cell_)
+            cell_ = std::min(kMaxCell, ideal * kWideRoom);
+        else if (ideal > cell_ * 1.25f || ideal < cell_ / 1.25f)
+            cell_ = ideal;
     }
     bool pairable = false;
     for (uint32_t t = smallTriggerLayers; t; t &= t - 1)

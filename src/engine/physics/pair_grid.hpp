@@ -53,8 +53,11 @@ class PairGrid {
     std::vector<Item> cells_, sorted_;
     std::vector<uint32_t> order_, rowStart_;
     std::vector<uint8_t> seen_;
+    std::vector<float> wide_;
     size_t groupStart_[kGroups + 1] = {};
     float cell_ = 2.0f;
+    // The cell the mean width alone asks for, as of the last step.
+    float baseline_ = 2.0f;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "engine/physics/pair_grid.hpp"
 #include "physics_test_util.hpp"
 
 using namespace engine;
@@ -309,6 +310,52 @@ TEST(Broadphase, SteadyWalkersAreHeardAndFoundAllAlongTheirWay) {
         }
     }
     EXPECT_EQ(doubled, 0);
+}
+
+// A crowd with some hundreds of shapes a little wider than the rest: the grid widens its cell
+// for them rather than leave them large (each of which asks the trees whenever it moves), keeps
+// a few of the widest and the truly large ones apart, and goes back once they are gone.
+TEST(Broadphase, ManyShapesALittleWiderThanTheCrowdStayInTheGrid) {
+    constexpr int kNarrow = 900, kWider = 100, kHuge = 3, kWidest = 10;
+    std::vector<Bounds> boxes;
+    auto add = [&](float x, float z, float width) {
+        boxes.push_back({{x, 0, z}, {x + width, 1, z + width}});
+    };
+    for (int i = 0; i < kNarrow; ++i) add(float(i % 30) * 1.1f, float(i / 30) * 1.1f, 1.0f);
+    for (int i = 0; i < kWider; ++i) add(float(i) * 0.4f, 0.5f, 2.0f);
+    for (int i = 0; i < kWidest; ++i) add(float(i) * 3, 10, 2.4f);
+    for (int i = 0; i < kHuge; ++i) add(float(i) * 50, 0, 40);
+    std::vector<uint8_t> flags(boxes.size(), PairGrid::kPresent | PairGrid::kTrigger);
+    std::vector<uint8_t> layers(boxes.size(), 0);
+    const uint32_t matrix[32] = {1u};
+    PairGrid grid;
+    std::vector<uint64_t> pairs;
+    std::vector<uint32_t> large;
+    // The cell takes effect a step after the widths are seen.
+    for (int step = 0; step < 3; ++step) {
+        pairs.clear();
+        grid.Find(boxes, flags, layers, matrix, pairs, large);
+    }
+    EXPECT_EQ(large.size(), size_t(kWidest + kHuge)) << "cell " << grid.cell();
+    // Every pair among the grid's shapes is found once, whatever the cell.
+    std::set<uint64_t> found;
+    for (uint64_t p : pairs) EXPECT_TRUE(found.insert(p & ~PairGrid::kTouching).second);
+    size_t expected = 0;
+    const std::set<uint32_t> apart(large.begin(), large.end());
+    for (uint32_t a = 0; a < boxes.size(); ++a)
+        for (uint32_t b = a + 1; b < boxes.size(); ++b)
+            if (!apart.count(a) && !apart.count(b) && boxes[a].Intersects(boxes[b])) {
+                ++expected;
+                EXPECT_TRUE(found.count(uint64_t(a) << 32 | b)) << a << "-" << b;
+            }
+    EXPECT_EQ(found.size(), expected);
+
+    // The wider ones leave: the cell follows the crowd's mean again.
+    const float widened = grid.cell();
+    for (int i = kNarrow; i < kNarrow + kWider; ++i) flags[size_t(i)] = 0;
+    for (int step = 0; step < 3; ++step) grid.Find(boxes, flags, layers, matrix, pairs, large);
+    EXPECT_LT(grid.cell(), widened);
+    EXPECT_EQ(large.size(), size_t(kWidest + kHuge));
 }
 
 }  // namespace
