@@ -87,8 +87,14 @@ void InfoDisplayManager::TurningPass(Vec3 camera) {
     if (rotationTimer < rotationUpdateInterval) return;
     rotationTimer = 0.0f;
     float factor = engine::mathf::Clamp01(rotationSpeed * rotationUpdateInterval);
+    float limit = activationDistance * activationDistance;
     for (size_t i = 0; i < shown_.size();) {
         InfoObjectMeme* label = shown_[i].label.get();
+        // A far one is hidden here as the distance pass would, which may be thousands of labels
+        // away from it: memes spawning far off would otherwise pile up in this list.
+        if (label && label->gameObject().activeSelf() &&
+            (label->transform().position() - camera).SqrMagnitude() > limit)
+            label->gameObject().SetActive(false);
         if (!label || !label->gameObject().activeSelf()) {
             // Hidden or gone: the distance pass brings it back when it is near again.
             shownKeys_.erase(shown_[i].key);
