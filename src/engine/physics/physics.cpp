@@ -84,11 +84,15 @@ void Physics::Add(Collider& c) {
         im.slots.emplace_back();
         im.listeners.emplace_back();
         im.touchedFlags.push_back(0);
+        im.deaf.push_back(0);
         im.nextOnTransform.push_back(Impl::kNoSlot);
     }
     Impl::Slot& sl = im.slots[s];
     sl = {};
     im.listeners[s] = {};
+    im.deaf[s] = 0;
+    // Counts as a switch: a trigger step under way looks at its pairs again.
+    ++im.refreshes;
     sl.collider = &c;
     sl.kind = c.shape();
     sl.handle = c.handle();
@@ -132,6 +136,8 @@ void Physics::Remove(Collider& c) {
     im.nextOnTransform[s] = Impl::kNoSlot;
     im.slots[s] = {};
     im.listeners[s] = {};
+    im.deaf[s] = 0;
+    ++im.refreshes;
     im.pendingFree.push_back(s);
     c.slot_ = UINT32_MAX;
 }
@@ -228,18 +234,24 @@ void Physics::FixedStep() {
         __builtin_prefetch(o + sizeof(GameObject) - 16);
         __builtin_prefetch(&im.listeners[s]);
     };
+    // A Stay between two deaf slots, while nothing was switched: the slots are as the sync left
+    // them, live, and neither side listens, so it is passed over unread.
+    auto unheard = [&im](const TriggerEvent& ev) {
+        return ev.phase == TriggerPhase::Stay && im.deaf[ev.pair.slotA] && im.deaf[ev.pair.slotB];
+    };
     for (size_t i = 0; i < events.size(); ++i) {
-        // Little work per event: asked for far ahead.
+        // Little work per event: asked for far ahead, unless it will be passed over.
         constexpr size_t kEventAhead = 16;
-        if (i + 2 * kEventAhead < events.size()) {
+        if (i + 2 * kEventAhead < events.size() && !unheard(events[i + 2 * kEventAhead])) {
             __builtin_prefetch(&im.slots[events[i + 2 * kEventAhead].pair.slotA]);
             __builtin_prefetch(&im.slots[events[i + 2 * kEventAhead].pair.slotB]);
         }
-        if (i + kEventAhead < events.size()) {
+        if (i + kEventAhead < events.size() && !unheard(events[i + kEventAhead])) {
             ask(events[i + kEventAhead].pair.slotA);
             ask(events[i + kEventAhead].pair.slotB);
         }
         const TriggerEvent& ev = events[i];
+        if (unheard(ev) && !switchedSinceSync()) continue;
         const Impl::Slot& sa = im.slots[ev.pair.slotA];
         const Impl::Slot& sb = im.slots[ev.pair.slotB];
         Collider* a = sa.collider;

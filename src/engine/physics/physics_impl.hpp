@@ -96,6 +96,10 @@ struct Physics::Impl final : TransformWatcher {
     // slot's flag or pending says so.
     std::vector<uint32_t> touched, forTriggers, forLayers, spare;
     std::vector<uint8_t> touchedFlags;  // by slot
+    // By slot, set by the fixed step's sync: no behaviour on the object listens to stays, as
+    // its component list stood. Until something is switched, made or destroyed, a Stay between
+    // two such slots is passed over from here, without a look at the pair.
+    std::vector<uint8_t> deaf;
     // By slot: the next collider on the same transform, which tells only the first.
     std::vector<uint32_t> nextOnTransform;
     std::vector<uint32_t> nestedSlots;

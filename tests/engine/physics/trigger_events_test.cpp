@@ -382,3 +382,53 @@ TEST(TriggerEvents, APairSwitchedOffByAnEarlierStayInTheSameStepExitsInsteadOfSt
         EXPECT_EQ(log, (std::vector<std::string>{"Stay Zone A", "Exit Zone B"})) << k.what;
     }
 }
+
+namespace {
+
+// On its Stay with the zone, gives `target` a recorder once.
+struct Tripwire : Behaviour {
+    GameObject* target = nullptr;
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerStay(Collider&) override {
+        if (GameObject* t = std::exchange(target, nullptr))
+            t->AddComponent<physics_test::Recorder>().log = log;
+    }
+};
+
+}  // namespace
+
+// Pairs where no one listens to stays go quiet; a listener added later, between steps or from
+// an earlier callback of the same step, hears its pair's next Stay.
+TEST(TriggerEvents, AListenerAddedToAQuietPairHearsItsNextStay) {
+    struct Case {
+        const char* what;
+        bool fromCallback;
+        bool onZone;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"B between steps", false, false, {"Stay B Zone"}},
+        {"the zone between steps", false, true, {"Stay Zone A", "Stay Zone B"}},
+        {"B from A's Stay", true, false, {"Stay B Zone"}},
+        // The zone's side of its pair with A was told before A's callback ran.
+        {"the zone from A's Stay", true, true, {"Stay Zone B"}},
+    };
+    for (const Case& k : cases) {
+        World w;
+        std::vector<std::string> log;
+        auto& zone = Box(w, "Zone", {0, 0, 0}, {4, 2, 4}, true);
+        auto& a = Sphere(w, "A", {-1, 0, 0});
+        auto& b = Sphere(w, "B", {1, 0, 0});
+        auto& wire = a.gameObject().AddComponent<Tripwire>();
+        for (int i = 0; i < 3; ++i) w.Step(kFixed);
+        GameObject& target = k.onZone ? zone.gameObject() : b.gameObject();
+        if (k.fromCallback) {
+            wire.target = &target;
+            wire.log = &log;
+        } else {
+            Record(*target.GetComponent<Collider>(), &log);
+        }
+        w.Step(kFixed);
+        EXPECT_EQ(log, k.heard) << k.what;
+    }
+}
