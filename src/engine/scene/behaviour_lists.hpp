@@ -26,12 +26,18 @@ public:
         auto& list = lists_[k];
         const size_t n = list.size();
         const uint8_t bit = uint8_t(1u << k);
-        // In a big crowd each behaviour and its transform are a cache miss: ask for a few ahead.
+        // In a big crowd each behaviour and its transform are a cache miss: ask for a few ahead,
+        // for both lines of the transform (a move reads its pose and tells its watcher) and the
+        // first fields of the behaviour's own class after its base.
         constexpr size_t kAhead = 8;
         for (size_t i = 0; i < n; ++i) {
             if (i + kAhead < n && list[i + kAhead].runs) {
-                __builtin_prefetch(list[i + kAhead].behaviour);
-                __builtin_prefetch(list[i + kAhead].transform);
+                const char* b = reinterpret_cast<const char*>(list[i + kAhead].behaviour);
+                const char* t = static_cast<const char*>(list[i + kAhead].transform);
+                __builtin_prefetch(b);
+                __builtin_prefetch(b + sizeof(Behaviour));
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
             }
             Entry e = list[i];
             if (!e.behaviour) continue;
