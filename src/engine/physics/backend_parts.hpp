@@ -96,17 +96,17 @@ struct CollisionBackend::Bullet {
     }
 };
 
-// Read on every move and pair test: kept dense, apart from Bullet's bulky objects, with what a
-// moving sphere reads in its first cache line.
+// Read on every move and pair test: kept dense, apart from Bullet's bulky objects. A pair test
+// of boxes and spheres reads the first cache line alone; a move reads both.
 struct alignas(64) CollisionBackend::Hot {
-    btDbvtNode* leaf = nullptr;  // set while it sits in its tree
-    Bounds fat;
     uint64_t movedAt = 0;  // the clock when its pose or shape last changed
     ColliderShape kind = ColliderShape::Sphere;
     TreeKind tree = TreeKind::None;  // where it belongs
     bool hasShape = false;
     bool stale = true;  // Bullet's copy of the pose lags behind
     ConvexPose pose;
+    btDbvtNode* leaf = nullptr;  // set while it sits in its tree
+    Bounds fat;
     int capsuleAxis = 1;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/physics/backend_parts.hpp"
 #include "engine/physics/exact_overlap.hpp"
@@ -43,7 +44,11 @@ bool Inside(const Bounds& outer, const Bounds& inner) {
 
 }  // namespace
 
-CollisionBackend::CollisionBackend() : bullet_(std::make_unique<Bullet>()) {}
+CollisionBackend::CollisionBackend() : bullet_(std::make_unique<Bullet>()) {
+    static_assert(sizeof(Hot) == 128);
+    static_assert(offsetof(Hot, pose) + offsetof(ConvexPose, axis) == 64,
+                  "a box's or a sphere's pose fits the first line");
+}
 CollisionBackend::~CollisionBackend() {
     for (Hot& h : hot_)
         if (h.leaf) bullet_->trees[int(h.tree)].remove(h.leaf);
@@ -343,9 +348,8 @@ void CollisionBackend::CandidatePairs(const uint32_t* layerMatrix, std::vector<u
 
 void CollisionBackend::Prefetch(uint32_t slot) const {
     if (slot >= hot_.size()) return;
-    const char* h = reinterpret_cast<const char*>(&hot_[slot]);
-    __builtin_prefetch(h);
-    __builtin_prefetch(h + 64);
+    // Boxes and spheres, nearly every pair, need the first line only.
+    __builtin_prefetch(&hot_[slot]);
 }
 
 bool CollisionBackend::Touching(uint32_t a, uint32_t b) {
