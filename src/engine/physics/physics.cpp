@@ -85,12 +85,14 @@ void Physics::Add(Collider& c) {
         im.listeners.emplace_back();
         im.touchedFlags.push_back(0);
         im.deaf.push_back(0);
+        im.idle.push_back(0);
         im.nextOnTransform.push_back(Impl::kNoSlot);
     }
     Impl::Slot& sl = im.slots[s];
     sl = {};
     im.listeners[s] = {};
     im.deaf[s] = 0;
+    im.idle[s] = 0;
     // Counts as a switch: a trigger step under way looks at its pairs again.
     ++im.refreshes;
     sl.collider = &c;
@@ -137,6 +139,7 @@ void Physics::Remove(Collider& c) {
     im.slots[s] = {};
     im.listeners[s] = {};
     im.deaf[s] = 0;
+    im.idle[s] = 1;
     ++im.refreshes;
     im.pendingFree.push_back(s);
     c.slot_ = UINT32_MAX;
@@ -147,6 +150,7 @@ void Physics::Refresh(Collider& c, bool rebuild) {
     if (c.slot_ >= im.slots.size()) return;
     if (rebuild) im.slots[c.slot_].built = false;
     im.slots[c.slot_].asleep = false;
+    im.idle[c.slot_] = 0;
     ++im.refreshes;
     im.Touch(c.slot_);
 }

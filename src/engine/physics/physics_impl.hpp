@@ -100,6 +100,9 @@ struct Physics::Impl final : TransformWatcher {
     // its component list stood. Until something is switched, made or destroyed, a Stay between
     // two such slots is passed over from here, without a look at the pair.
     std::vector<uint8_t> deaf;
+    // By slot: free, or asleep (its collider switched off) until a Refresh. The walk over every
+    // slot passes these by without reading them: a crowd's switched-off parts are half its slots.
+    std::vector<uint8_t> idle;
     // By slot: the next collider on the same transform, which tells only the first.
     std::vector<uint32_t> nextOnTransform;
     std::vector<uint32_t> nestedSlots;

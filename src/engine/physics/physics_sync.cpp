@@ -168,6 +168,7 @@ void Physics::Impl::Sync(uint32_t s) {
     if (!sl.collider) return;
     if (!sl.collider->isLive()) {
         sl.asleep = true;
+        idle[s] = 1;
         if (sl.inWorld) {
             backend.SetTree(s, TreeKind::None);
             sl.tree = TreeKind::None;
@@ -222,11 +223,13 @@ void Physics::Impl::SyncAll() {
     // for a few slots ahead.
     constexpr uint32_t kAhead = 8;
     const uint32_t n = uint32_t(slots.size());
+    // Listed again below, as the walk finds them.
+    for (uint32_t s : nestedSlots) slots[s].listedNested = false;
     nestedSlots.clear();
     for (uint32_t s = 0; s < n; ++s) {
-        if (s + kAhead < n) {
+        if (s + kAhead < n && !idle[s + kAhead]) {
             const Slot& next = slots[s + kAhead];
-            if (next.collider && !next.asleep) {
+            if (next.collider) {
                 const char* c = reinterpret_cast<const char*>(next.collider);
                 __builtin_prefetch(c);
                 __builtin_prefetch(c + sizeof(Collider));
@@ -240,12 +243,16 @@ void Physics::Impl::SyncAll() {
                 }
             }
         }
+        deaf[s] = 0;
+        if (idle[s]) {
+            // Never pending, never listed: nothing in the slot to clear.
+            touchedFlags[s] = 0;
+            continue;
+        }
         Slot& sl = slots[s];
         const bool moved = touchedFlags[s] || sl.pending != Pending::None || sl.nested;
         touchedFlags[s] = 0;
         sl.pending = Pending::None;
-        sl.listedNested = false;
-        deaf[s] = 0;
         if (!sl.collider || sl.asleep) continue;
         if (!QuickSync(s, moved)) Sync(s);
         // Known deaf only while the component list is the one its listeners were read from.

@@ -432,3 +432,39 @@ TEST(TriggerEvents, AListenerAddedToAQuietPairHearsItsNextStay) {
         EXPECT_EQ(log, k.heard) << k.what;
     }
 }
+
+// A collider switched off, moved while off (by itself or by its parent) and switched on again
+// enters where it stands then, and only there.
+TEST(TriggerEvents, ASwitchedOffColliderMovedAwayEntersWhereItIsSwitchedOn) {
+    struct Case {
+        const char* what;
+        void (*off)(SphereCollider&, bool);
+        bool byParent;
+    };
+    const Case cases[] = {
+        {"disabled", [](SphereCollider& b, bool on) { b.SetEnabled(on); }, false},
+        {"deactivated", [](SphereCollider& b, bool on) { b.gameObject().SetActive(on); }, false},
+        {"parent deactivated, parent moved",
+         [](SphereCollider& b, bool on) { b.transform().parent()->gameObject().SetActive(on); },
+         true},
+    };
+    for (const Case& k : cases) {
+        World w;
+        std::vector<std::string> log;
+        Record(Box(w, "Here", {0, 0, 0}, {2, 2, 2}, true), &log);
+        Record(Box(w, "There", {10, 0, 0}, {2, 2, 2}, true), &log);
+        GameObject& carrier = w.CreateObject("Carrier");
+        auto& ball = Sphere(w, "Ball", {0, 0, 0}, 0.5f);
+        ball.transform().SetParent(&carrier.transform());
+        w.Step(kFixed);
+        k.off(ball, false);
+        w.Step(kFixed);
+        (k.byParent ? carrier.transform() : ball.transform()).SetPosition({10, 0, 0});
+        w.Step(kFixed);
+        w.Step(kFixed);
+        log.clear();
+        k.off(ball, true);
+        w.Step(kFixed);
+        EXPECT_EQ(log, (std::vector<std::string>{"Enter There Ball"})) << k.what;
+    }
+}
