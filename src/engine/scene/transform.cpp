@@ -45,8 +45,15 @@ void ChildList::erase(Transform* t) {
 
 const std::string& Component::tag() const { return gameObject_->tag; }
 
+namespace {
+// Stamps start at 1, so the first change on a thread already reads as new.
+constinit thread_local uint64_t changeEpoch = 1;
+}  // namespace
+
+uint64_t Transform::ChangeEpoch() { return changeEpoch; }
+
 void Transform::MarkChanged() {
-    changeStamp_ = ++world().changeEpoch_;
+    changeStamp_ = ++changeEpoch;
     if (watcher_) watcher_->TransformChanged(watchToken_);
 }
 

@@ -107,6 +107,13 @@ public:
         return s;
     }
 
+    // The number the latest transform change on this thread took. A World lives on one thread,
+    // so its transforms' stamps never repeat, and a change finds the count without its World.
+    static uint64_t ChangeEpoch();
+
+    // Asks ahead for what a pose read or change touches, for callers walking many transforms.
+    void PrefetchPose() const { __builtin_prefetch(&parent_); }
+
     // One watcher per transform, or none; `token` comes back with each call.
     void SetWatcher(TransformWatcher* watcher, uint32_t token) {
         watcher_ = watcher;
@@ -121,16 +128,17 @@ private:
     void MarkChanged();
 
     // 128 bytes, which the object storage hands out on 128-byte boundaries: two cache lines.
-    // The first holds the object's own fields and what a change tells; the second everything
-    // a walk up the parents reads (pose, stamp, parent), so each ancestor costs one line.
+    // The first holds the object's own fields; the second everything a walk up the parents
+    // reads (parent, pose, stamp) and what a change writes and tells, so each ancestor costs
+    // one line and an unwatched transform's change touches no other.
     uint32_t watchToken_ = 0;
-    TransformWatcher* watcher_ = nullptr;
+    ChildList children_;
     Transform* parent_ = nullptr;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     uint64_t changeStamp_ = 1;
-    ChildList children_;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

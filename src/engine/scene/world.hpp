@@ -121,8 +121,9 @@ public:
     // Called after a scene is built and woken.
     std::vector<std::function<void(int)>> sceneLoaded;
 
-    // Bumped by every transform change: an unchanged value means nothing moved.
-    uint64_t changeEpoch() const { return changeEpoch_; }
+    // Bumped by every transform change (of any World on this thread): an unchanged value means
+    // nothing moved.
+    uint64_t changeEpoch() const { return Transform::ChangeEpoch(); }
     // Bumped whenever a lookup by tag or activeness could answer differently: a tag set, an
     // object or component switched on or off, made or destroyed. Caches key on it.
     uint64_t lookupEpoch() const { return lookupEpoch_; }
@@ -187,7 +188,6 @@ private:
     Random random_;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0.0;
-    uint64_t changeEpoch_ = 1;
     uint64_t lookupEpoch_ = 1;
     TagIndex tags_;
     ComponentIndex componentIndex_;

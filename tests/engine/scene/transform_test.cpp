@@ -105,3 +105,20 @@ TEST(Transform, ChildrenKeepTheirJoiningOrderThroughGrowthLeavingAndDestroy) {
     EXPECT_THROW(elsewhere.GetChild(0), std::out_of_range);
     EXPECT_EQ(parent.Find("kid"), kids[1]);
 }
+
+TEST(Transform, ChangesInTwoWorldsOnOneThreadEachReadAsNewInTheirOwn) {
+    Chain a, b;
+    uint64_t seenLeaf = a.leaf.changeStamp(), seenOther = b.other.changeStamp();
+    uint64_t epochA = a.world.changeEpoch();
+    for (int i = 0; i < 4; ++i) {
+        b.other.SetLocalPosition({float(i), 0, 0});
+        EXPECT_EQ(a.leaf.changeStamp(), seenLeaf) << "another World's change is not this one's";
+        a.mid.SetLocalPosition({0, float(i), 0});
+        EXPECT_NE(a.leaf.changeStamp(), seenLeaf) << i;
+        EXPECT_NE(b.other.changeStamp(), seenOther) << i;
+        EXPECT_NE(a.world.changeEpoch(), epochA) << i;
+        seenLeaf = a.leaf.changeStamp();
+        seenOther = b.other.changeStamp();
+        epochA = a.world.changeEpoch();
+    }
+}
