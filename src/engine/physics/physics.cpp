@@ -16,6 +16,7 @@ void Physics::Impl::RefreshBehaviours(uint32_t s, GameObject& go) {
     for (auto& c : go.components())
         if (c->isBehaviour()) sl.behaviours.push_back(static_cast<Behaviour*>(c.get()));
     sl.AskHearsStay();
+    NoteHeard(s);
 }
 
 bool Physics::Impl::HearsStay(uint32_t s) {
@@ -44,7 +45,10 @@ void Physics::Impl::Deliver(Collider& self, Collider& other, TriggerPhase phase)
                 b->OnTriggerStay(other);
                 if (!b->hearsTriggerStay()) {
                     // That one was the default: the list is asked again whether anyone listens.
-                    if (slots[s].collider == &self) listeners[s].AskHearsStay();
+                    if (slots[s].collider == &self) {
+                        listeners[s].AskHearsStay();
+                        NoteHeard(s);
+                    }
                 }
                 break;
             case TriggerPhase::Exit:
@@ -85,12 +89,14 @@ void Physics::Add(Collider& c) {
         im.listeners.emplace_back();
         im.touchedFlags.push_back(0);
         im.deaf.push_back(0);
+        im.quietAt.push_back(0);
         im.idle.push_back(0);
         im.nextOnTransform.push_back(Impl::kNoSlot);
     }
     Impl::Slot& sl = im.slots[s];
     sl = {};
     im.listeners[s] = {};
+    im.quietAt[s] = 0;
     im.deaf[s] = 0;
     im.idle[s] = 0;
     // Counts as a switch: a trigger step under way looks at its pairs again.
@@ -138,6 +144,7 @@ void Physics::Remove(Collider& c) {
     im.nextOnTransform[s] = Impl::kNoSlot;
     im.slots[s] = {};
     im.listeners[s] = {};
+    im.quietAt[s] = 0;
     im.deaf[s] = 0;
     im.idle[s] = 1;
     ++im.refreshes;

@@ -100,6 +100,13 @@ struct Physics::Impl final : TransformWatcher {
     // its component list stood. Until something is switched, made or destroyed, a Stay between
     // two such slots is passed over from here, without a look at the pair.
     std::vector<uint8_t> deaf;
+    // By slot, what the sync needs of the listeners, dense: one more than the component list's
+    // version they were read for while none of them hears stays, else 0.
+    std::vector<uint32_t> quietAt;
+    void NoteHeard(uint32_t s) {
+        const Listeners& l = listeners[s];
+        quietAt[s] = l.known && !l.hearsStay ? l.componentsVersion + 1 : 0;
+    }
     // By slot: free, or asleep (its collider switched off) until a Refresh. The walk over every
     // slot passes these by without reading them: a crowd's switched-off parts are half its slots.
     std::vector<uint8_t> idle;

@@ -234,13 +234,11 @@ void Physics::Impl::SyncAll() {
                 __builtin_prefetch(c);
                 __builtin_prefetch(c + sizeof(Collider));
                 __builtin_prefetch(&next.object->layer);
-                __builtin_prefetch(reinterpret_cast<const char*>(next.object) + sizeof(GameObject) -
-                                   16);
-                if (touchedFlags[s + kAhead] || next.pending != Pending::None || next.nested) {
-                    const char* t = reinterpret_cast<const char*>(next.transform);
-                    __builtin_prefetch(t + 64);
-                    __builtin_prefetch(t + sizeof(Transform) - 16);
-                }
+                if (quietAt[s + kAhead])
+                    __builtin_prefetch(reinterpret_cast<const char*>(next.object) +
+                                       sizeof(GameObject) - 16);
+                if (touchedFlags[s + kAhead] || next.pending != Pending::None || next.nested)
+                    next.transform->PrefetchPose();
             }
         }
         deaf[s] = 0;
@@ -256,9 +254,8 @@ void Physics::Impl::SyncAll() {
         if (!sl.collider || sl.asleep) continue;
         if (!QuickSync(s, moved)) Sync(s);
         // Known deaf only while the component list is the one its listeners were read from.
-        const Listeners& heard = listeners[s];
-        if (heard.known && !heard.hearsStay && sl.inWorld)
-            deaf[s] = heard.componentsVersion == sl.object->componentsVersion();
+        if (const uint32_t quiet = quietAt[s]; quiet && sl.inWorld)
+            deaf[s] = quiet - 1 == sl.object->componentsVersion();
         if (sl.nested && !sl.asleep && !sl.listedNested) {
             sl.listedNested = true;
             nestedSlots.push_back(s);
