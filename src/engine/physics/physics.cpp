@@ -90,6 +90,7 @@ void Physics::Add(Collider& c) {
         im.touchedFlags.push_back(0);
         im.deaf.push_back(0);
         im.quietAt.push_back(0);
+        im.pairKeys.emplace_back();
         im.idle.push_back(0);
         im.nextOnTransform.push_back(Impl::kNoSlot);
     }
@@ -106,6 +107,7 @@ void Physics::Add(Collider& c) {
     sl.handle = c.handle();
     sl.object = &c.gameObject();
     sl.transform = &c.transform();
+    im.pairKeys[s] = {sl.handle, sl.object->handle().index, 0};
     if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
         sl.isController = true;
         im.controllers.push_back(cc);
@@ -145,6 +147,7 @@ void Physics::Remove(Collider& c) {
     im.slots[s] = {};
     im.listeners[s] = {};
     im.quietAt[s] = 0;
+    im.pairKeys[s] = {};
     im.deaf[s] = 0;
     im.idle[s] = 1;
     ++im.refreshes;
@@ -198,8 +201,8 @@ void Physics::FixedStep() {
             uint64_t next = im.candidates[i + kAhead];
             const uint32_t na = uint32_t(next >> 32),
                            nb = uint32_t(next & ~CollisionBackend::kTouching);
-            __builtin_prefetch(&im.slots[na]);
-            __builtin_prefetch(&im.slots[nb]);
+            __builtin_prefetch(&im.pairKeys[na]);
+            __builtin_prefetch(&im.pairKeys[nb]);
             if (!(next & CollisionBackend::kTouching)) {
                 im.backend.Prefetch(na);
                 im.backend.Prefetch(nb);
@@ -208,14 +211,14 @@ void Physics::FixedStep() {
         const uint64_t key = im.candidates[i];
         bool touching = key & CollisionBackend::kTouching;
         uint32_t a = uint32_t(key >> 32), b = uint32_t(key & ~CollisionBackend::kTouching);
-        const Impl::Slot& sa = im.slots[a];
-        const Impl::Slot& sb = im.slots[b];
-        if (sa.object == sb.object || (sa.body && sa.body == sb.body)) continue;
+        const Impl::PairKey& ka = im.pairKeys[a];
+        const Impl::PairKey& kb = im.pairKeys[b];
+        if (ka.object == kb.object || (ka.body && ka.body == kb.body)) continue;
         if (!touching && !im.backend.Touching(a, b)) continue;
-        if (sb.handle < sa.handle)
-            im.current.push_back({sb.handle, sa.handle, b, a});
+        if (kb.handle < ka.handle)
+            im.current.push_back({kb.handle, ka.handle, b, a});
         else
-            im.current.push_back({sa.handle, sb.handle, a, b});
+            im.current.push_back({ka.handle, kb.handle, a, b});
     }
     im.tracker.Update(im.current, im.events);
     im.freeSlots.insert(im.freeSlots.end(), im.pendingFree.begin(), im.pendingFree.end());

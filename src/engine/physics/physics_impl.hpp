@@ -100,6 +100,18 @@ struct Physics::Impl final : TransformWatcher {
     // its component list stood. Until something is switched, made or destroyed, a Stay between
     // two such slots is passed over from here, without a look at the pair.
     std::vector<uint8_t> deaf;
+    // By slot, what the pair loop reads, dense: the handle, and the handle indices of the
+    // object and of the character body (0 for none), which tell a collider's own partners.
+    struct PairKey {
+        Handle handle;
+        uint32_t object = 0;
+        uint32_t body = 0;
+    };
+    std::vector<PairKey> pairKeys;
+    void SetBody(uint32_t s, CharacterController* body) {
+        slots[s].body = body;
+        pairKeys[s].body = body ? body->handle().index : 0;
+    }
     // By slot, what the sync needs of the listeners, dense: one more than the component list's
     // version they were read for while none of them hears stays, else 0.
     std::vector<uint32_t> quietAt;

@@ -105,7 +105,7 @@ bool Physics::Impl::Pose(uint32_t s) {
     const uint64_t stamp = t.changeStamp();
     if (stamp == sl.stamp && !rebuild) {
         if (sl.bodyEpoch != bodyEpoch) {
-            sl.body = FindBody(&t);
+            SetBody(s, FindBody(&t));
             sl.bodyEpoch = bodyEpoch;
         }
         return false;
@@ -130,7 +130,7 @@ bool Physics::Impl::Pose(uint32_t s) {
     else
         backend.Place(s, at, root ? t.localRotation() : t.rotation());
     sl.stamp = stamp;
-    sl.body = controllers.empty() ? nullptr : FindBody(&t);
+    SetBody(s, controllers.empty() ? nullptr : FindBody(&t));
     sl.bodyEpoch = bodyEpoch;
     return rebuild;
 }

@@ -468,3 +468,37 @@ TEST(TriggerEvents, ASwitchedOffColliderMovedAwayEntersWhereItIsSwitchedOn) {
         EXPECT_EQ(log, (std::vector<std::string>{"Enter There Ball"})) << k.what;
     }
 }
+
+// Colliders of one object never pair, nor those of one character body; a body that goes or
+// comes changes which of them may.
+TEST(TriggerEvents, OneObjectsAndOneBodysCollidersPairOnlyOnceTheBodyGoes) {
+    World w;
+    std::vector<std::string> log;
+    GameObject& hero = w.CreateObject("Hero");
+    GameObject& bat = w.CreateObject("Bat", &hero.transform());
+    auto& batBox = bat.AddComponent<BoxCollider>();
+    batBox.isTrigger = true;
+    // A second trigger on the bat itself, overlapping the first.
+    auto& grip = bat.AddComponent<SphereCollider>();
+    grip.isTrigger = true;
+    GameObject& sense = w.CreateObject("Sense", &hero.transform());
+    auto& senseSphere = sense.AddComponent<SphereCollider>();
+    senseSphere.isTrigger = true;
+    senseSphere.radius = 2;
+    Record(batBox, &log);
+    Record(senseSphere, &log);
+    auto* body = &hero.AddComponent<CharacterController>();
+    w.Step(kFixed);
+    EXPECT_TRUE(log.empty());
+    w.Destroy(*body);
+    w.Step(kFixed);  // the body goes at the frame's end
+    w.Step(kFixed);
+    // Each of the bat's two colliders pairs with Sense; the bat's own pair never shows.
+    EXPECT_EQ(log, (std::vector<std::string>{"Enter Bat Sense", "Enter Sense Bat",
+                                             "Enter Bat Sense", "Enter Sense Bat"}));
+    log.clear();
+    hero.AddComponent<CharacterController>();
+    w.Step(kFixed);
+    EXPECT_EQ(log, (std::vector<std::string>{"Exit Bat Sense", "Exit Sense Bat", "Exit Bat Sense",
+                                             "Exit Sense Bat"}));
+}
