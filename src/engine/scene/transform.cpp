@@ -48,13 +48,32 @@ const std::string& Component::tag() const { return gameObject_->tag; }
 namespace {
 // Stamps start at 1, so the first change on a thread already reads as new.
 constinit thread_local uint64_t changeEpoch = 1;
+
+// Watchers by number, for this thread: one per World's physics, so a few at a time. Freed
+// numbers are taken again first.
+constexpr uint32_t kMaxWatchers = 1024;
+constinit thread_local TransformWatcher* watchers[kMaxWatchers] = {};
+constinit thread_local uint32_t watchersUsed = 1;
 }  // namespace
+
+TransformWatcher::TransformWatcher() {
+    uint32_t n = 1;
+    while (n < watchersUsed && watchers[n]) ++n;
+    if (n == kMaxWatchers) throw std::length_error("too many transform watchers on one thread");
+    if (n == watchersUsed) ++watchersUsed;
+    watchers[n] = this;
+    number_ = n;
+}
+
+TransformWatcher::~TransformWatcher() { watchers[number_] = nullptr; }
+
+TransformWatcher* Transform::watcher() const { return watcherNumber_ ? watchers[watcherNumber_] : nullptr; }
 
 uint64_t Transform::ChangeEpoch() { return changeEpoch; }
 
 void Transform::MarkChanged() {
     changeStamp_ = ++changeEpoch;
-    if (watcher_) watcher_->TransformChanged(watchToken_);
+    if (watcherNumber_) watchers[watcherNumber_]->TransformChanged(watchToken_);
 }
 
 Transform* Transform::Find(const std::string& childName) const {

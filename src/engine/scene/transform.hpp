@@ -13,12 +13,21 @@ enum class Space { Self, World };
 
 // Told when a watched transform itself changes, not when an ancestor does: the physics world
 // re-poses only the colliders that moved instead of asking every one.
+// A transform keeps a small number for its watcher, not a pointer, so the number and the token
+// share the pose's cache line.
 class TransformWatcher {
 public:
     virtual void TransformChanged(uint32_t token) = 0;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
 
 protected:
-    ~TransformWatcher() = default;
+    TransformWatcher();
+    ~TransformWatcher();
+
+private:
+    friend class Transform;
+    uint32_t number_;  // in this thread's table of watchers; 0 is none
 };
 
 class Transform;
@@ -116,10 +125,10 @@ public:
 
     // One watcher per transform, or none; `token` comes back with each call.
     void SetWatcher(TransformWatcher* watcher, uint32_t token) {
-        watcher_ = watcher;
+        watcherNumber_ = watcher ? watcher->number_ : 0;
         watchToken_ = token;
     }
-    TransformWatcher* watcher() const { return watcher_; }
+    TransformWatcher* watcher() const;
     uint32_t watchToken() const { return watchToken_; }
 
 private:
@@ -130,15 +139,15 @@ private:
     // 128 bytes, which the object storage hands out on 128-byte boundaries: two cache lines.
     // The first holds the object's own fields; the second everything a walk up the parents
     // reads (parent, pose, stamp) and what a change writes and tells, so each ancestor costs
-    // one line and an unwatched transform's change touches no other.
-    uint32_t watchToken_ = 0;
+    // one line and a change touches no other.
     ChildList children_;
     Transform* parent_ = nullptr;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     uint64_t changeStamp_ = 1;
-    TransformWatcher* watcher_ = nullptr;
+    uint32_t watcherNumber_ = 0;
+    uint32_t watchToken_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -121,4 +124,28 @@ TEST(Transform, ChangesInTwoWorldsOnOneThreadEachReadAsNewInTheirOwn) {
         seenOther = b.other.changeStamp();
         epochA = a.world.changeEpoch();
     }
+}
+
+TEST(Transform, EachWatcherHearsItsOwnTransformsWhileOthersComeAndGo) {
+    struct Log : TransformWatcher {
+        std::vector<uint32_t> heard;
+        void TransformChanged(uint32_t token) override { heard.push_back(token); }
+    };
+    Chain c;
+    Log kept;
+    auto gone = std::make_unique<Log>();
+    c.mid.SetWatcher(&kept, 1);
+    c.leaf.SetWatcher(gone.get(), 2);
+    c.leaf.SetWatcher(nullptr, 0);
+    gone.reset();
+    Log late;  // may take the number the gone one left
+    c.other.SetWatcher(&late, 3);
+    c.mid.SetLocalPosition({1, 0, 0});
+    c.other.SetLocalPosition({1, 0, 0});
+    c.leaf.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(kept.heard, (std::vector<uint32_t>{1}));
+    EXPECT_EQ(late.heard, (std::vector<uint32_t>{3}));
+    EXPECT_EQ(c.mid.watcher(), &kept);
+    EXPECT_EQ(c.other.watcher(), &late);
+    EXPECT_EQ(c.leaf.watcher(), nullptr);
 }
