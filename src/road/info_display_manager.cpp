@@ -39,7 +39,7 @@ void InfoDisplayManager::Awake() {
 }
 
 void InfoDisplayManager::RegisterInfoObject(InfoObjectMeme* infoObj) {
-    activeInfoObjects.emplace_back(infoObj);
+    labels_.emplace_back(infoObj);
     Shown(infoObj);
 }
 
@@ -49,17 +49,37 @@ void InfoDisplayManager::Shown(InfoObjectMeme* label) {
 }
 
 void InfoDisplayManager::UnregisterInfoObject(InfoObjectMeme* infoObj) {
-    auto it =
-        std::find_if(activeInfoObjects.begin(), activeInfoObjects.end(),
-                     // By handle: a label leaving in OnDestroy no longer resolves through its Ref.
-                     [infoObj](const engine::Ref<InfoObjectMeme>& r) {
-                         return r.handle() == infoObj->handle();
-                     });
-    if (it != activeInfoObjects.end()) activeInfoObjects.erase(it);
+    // By handle: a label leaving in OnDestroy no longer resolves through its Ref.
+    leaving_.push_back(infoObj->handle().key());
+}
+
+const std::vector<engine::Ref<InfoObjectMeme>>& InfoDisplayManager::activeInfoObjects() {
+    TakeOutLeavers();
+    return labels_;
+}
+
+void InfoDisplayManager::TakeOutLeavers() {
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end());
+    // Each key takes out its first occurrence only; a key taken twice takes out two.
+    std::vector<uint8_t> taken(leaving_.size(), 0);
+    std::erase_if(labels_, [&](const engine::Ref<InfoObjectMeme>& r) {
+        const uint64_t key = r.handle().key();
+        auto it = std::lower_bound(leaving_.begin(), leaving_.end(), key);
+        for (; it != leaving_.end() && *it == key; ++it) {
+            uint8_t& t = taken[size_t(it - leaving_.begin())];
+            if (t) continue;
+            t = 1;
+            return true;
+        }
+        return false;
+    });
+    leaving_.clear();
 }
 
 void InfoDisplayManager::Update() {
-    if (activeInfoObjects.empty()) return;  // rotationTimer stays frozen too
+    TakeOutLeavers();
+    if (labels_.empty()) return;  // rotationTimer stays frozen too
     engine::Transform* camera = playerCamera.get();
     if (!camera) return;
     Vec3 eye = camera->position();
@@ -70,9 +90,9 @@ void InfoDisplayManager::Update() {
 void InfoDisplayManager::DistancePass(Vec3 camera) {
     float limit = activationDistance * activationDistance;
     for (int i = 0; i < updatesPerFrame; ++i) {
-        if (currentIndex >= static_cast<int>(activeInfoObjects.size())) currentIndex = 0;
+        if (currentIndex >= static_cast<int>(labels_.size())) currentIndex = 0;
         // A label that no longer exists still uses up its share of the budget.
-        if (InfoObjectMeme* label = activeInfoObjects[static_cast<size_t>(currentIndex)].get()) {
+        if (InfoObjectMeme* label = labels_[static_cast<size_t>(currentIndex)].get()) {
             bool near = (label->transform().position() - camera).SqrMagnitude() <= limit;
             engine::GameObject& go = label->gameObject();
             if (go.activeSelf() != near) go.SetActive(near);

@@ -24,7 +24,6 @@ class InfoDisplayManager : public engine::Behaviour {
     // One pass closes rotationSpeed × rotationUpdateInterval of the angle (1 by default: all).
     float rotationSpeed = 5.0f;
     engine::Ref<engine::Transform> playerCamera;
-    std::vector<engine::Ref<InfoObjectMeme>> activeInfoObjects;
     int currentIndex = 0;
     float rotationTimer = 0.0f;
 
@@ -32,6 +31,8 @@ class InfoDisplayManager : public engine::Behaviour {
     void RegisterInfoObject(InfoObjectMeme* infoObj);
     // Removes the first occurrence, if any.
     void UnregisterInfoObject(InfoObjectMeme* infoObj);
+    // The registered labels in the order they came, which the distance pass goes round.
+    const std::vector<engine::Ref<InfoObjectMeme>>& activeInfoObjects();
 
     void Awake() override;
     void Update() override;
@@ -46,6 +47,9 @@ class InfoDisplayManager : public engine::Behaviour {
 
   private:
     void DistancePass(engine::Vec3 camera);
+    // Takes the labels unregistered since out of the list in one pass, as one erase each
+    // would have: a crowd's memes leave a few each frame, and each erase walked the list.
+    void TakeOutLeavers();
     void TurningPass(engine::Vec3 camera);
     void Shown(InfoObjectMeme* label);
 
@@ -58,6 +62,8 @@ class InfoDisplayManager : public engine::Behaviour {
     };
     std::vector<ShownLabel> shown_;
     std::unordered_set<uint64_t> shownKeys_;
+    std::vector<engine::Ref<InfoObjectMeme>> labels_;
+    std::vector<uint64_t> leaving_;  // handle keys unregistered, not yet taken out
 };
 
 // Turns `label` at once or part way to face `target` horizontally; a target straight above or

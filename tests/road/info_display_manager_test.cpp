@@ -26,7 +26,7 @@ TEST_F(LabelScene, FiftyFarLabelsAreHiddenTwentyPerFrameInRoundRobin) {
     for (int i = 0; i < 50; ++i) labels.push_back(&support::MakeLabel(world, {100.0f + i, 0, 0}));
     // Labels register on their first Start, which the manager sees in the same frame's Update.
     world.Step(kFrame);
-    ASSERT_EQ(manager.activeInfoObjects.size(), 50u);
+    ASSERT_EQ(manager.activeInfoObjects().size(), 50u);
     EXPECT_EQ(manager.currentIndex, 20);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(labels[i]->gameObject().activeSelf(), i >= 20) << i;
 
@@ -121,8 +121,26 @@ TEST_F(LabelScene, DestroyedLabelIsUnregistered) {
     world.Step(kFrame);
     world.Destroy(gone.gameObject());
     world.Step(kFrame);
-    ASSERT_EQ(manager.activeInfoObjects.size(), 1u);
-    EXPECT_EQ(manager.activeInfoObjects[0].get(), &keep);
+    ASSERT_EQ(manager.activeInfoObjects().size(), 1u);
+    EXPECT_EQ(manager.activeInfoObjects()[0].get(), &keep);
+}
+
+// Several leaving in one frame, one of them registered twice: the others keep their order and
+// the round robin its place, as if each had been taken out on its own.
+TEST_F(LabelScene, LabelsDestroyedTogetherLeaveTheOthersInOrder) {
+    std::vector<InfoObjectMeme*> labels;
+    for (int i = 0; i < 8; ++i) labels.push_back(&support::MakeLabel(world, {float(i), 0, 0}));
+    world.Step(kFrame);
+    manager.RegisterInfoObject(labels[5]);
+    const int at = manager.currentIndex;
+    for (int i : {6, 1, 5, 3}) world.Destroy(labels[size_t(i)]->gameObject());
+    manager.updatesPerFrame = 0;
+    world.Step(kFrame);
+    std::vector<InfoObjectMeme*> left;
+    for (const auto& r : manager.activeInfoObjects()) left.push_back(r.get());
+    // The second registration of the fifth is left, gone with it.
+    EXPECT_EQ(left, (std::vector<InfoObjectMeme*>{labels[0], labels[2], labels[4], labels[7], nullptr}));
+    EXPECT_EQ(manager.currentIndex, at);
 }
 
 TEST_F(LabelScene, SecondManagerRemovesOnlyItsComponent) {
