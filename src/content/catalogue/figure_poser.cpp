@@ -78,7 +78,7 @@ void FigurePoser::Render() {
     const size_t n = figures_.size();
     due_.clear();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) Prefetch(figures_[i + kAhead].root);
+        if (i + kAhead < n) figures_[i + kAhead].root->PrefetchPose();
         Figure& f = figures_[i];
         f.pending += dt;
         if (Due(f, frame)) due_.push_back(static_cast<uint32_t>(i));
@@ -86,8 +86,10 @@ void FigurePoser::Render() {
     for (size_t j = 0; j < due_.size(); ++j) {
         if (j + kAhead < due_.size()) {
             const Figure& next = figures_[due_[j + kAhead]];
-            for (const engine::Transform* t : next.hips) Prefetch(t);
-            Prefetch(next.frame);
+            // A pose reads and writes only the transforms' pose lines.
+            for (const engine::Transform* t : next.hips)
+                if (t) t->PrefetchPose();
+            next.frame->PrefetchPose();
             Prefetch(&next.unit->hasReachedTarget);
         }
         Pose(figures_[due_[j]]);
