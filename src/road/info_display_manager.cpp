@@ -61,19 +61,31 @@ const std::vector<engine::Ref<InfoObjectMeme>>& InfoDisplayManager::activeInfoOb
 void InfoDisplayManager::TakeOutLeavers() {
     if (leaving_.empty()) return;
     std::sort(leaving_.begin(), leaving_.end());
+    // A bit per handle index marks the few to look for, so that the walk reads only the list.
+    for (uint64_t key : leaving_) {
+        const size_t word = size_t(key >> 32) / 64;
+        if (word >= leavingBits_.size()) leavingBits_.resize(word + 1, 0);
+        leavingBits_[word] |= uint64_t(1) << ((key >> 32) % 64);
+    }
     // Each key takes out its first occurrence only; a key taken twice takes out two.
     std::vector<uint8_t> taken(leaving_.size(), 0);
+    size_t untaken = leaving_.size();
     std::erase_if(labels_, [&](const engine::Ref<InfoObjectMeme>& r) {
-        const uint64_t key = r.handle().key();
-        auto it = std::lower_bound(leaving_.begin(), leaving_.end(), key);
-        for (; it != leaving_.end() && *it == key; ++it) {
+        const engine::Handle h = r.handle();
+        const size_t word = h.index / 64;
+        if (!untaken || word >= leavingBits_.size() || !(leavingBits_[word] >> (h.index % 64) & 1))
+            return false;
+        auto it = std::lower_bound(leaving_.begin(), leaving_.end(), h.key());
+        for (; it != leaving_.end() && *it == h.key(); ++it) {
             uint8_t& t = taken[size_t(it - leaving_.begin())];
             if (t) continue;
             t = 1;
+            --untaken;
             return true;
         }
         return false;
     });
+    for (uint64_t key : leaving_) leavingBits_[size_t(key >> 32) / 64] = 0;
     leaving_.clear();
 }
 

@@ -64,6 +64,7 @@ class InfoDisplayManager : public engine::Behaviour {
     std::unordered_set<uint64_t> shownKeys_;
     std::vector<engine::Ref<InfoObjectMeme>> labels_;
     std::vector<uint64_t> leaving_;  // handle keys unregistered, not yet taken out
+    std::vector<uint64_t> leavingBits_;  // by handle index, set only while taking them out
 };
 
 // Turns `label` at once or part way to face `target` horizontally; a target straight above or
