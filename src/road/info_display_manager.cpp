@@ -99,13 +99,17 @@ void InfoDisplayManager::Update() {
     TurningPass(eye);
 }
 
+bool InfoDisplayManager::Near(const InfoObjectMeme& label, Vec3 camera) const {
+    return (label.transform().position() - camera).SqrMagnitude() <=
+           activationDistance * activationDistance;
+}
+
 void InfoDisplayManager::DistancePass(Vec3 camera) {
-    float limit = activationDistance * activationDistance;
     for (int i = 0; i < updatesPerFrame; ++i) {
         if (currentIndex >= static_cast<int>(labels_.size())) currentIndex = 0;
         // A label that no longer exists still uses up its share of the budget.
         if (InfoObjectMeme* label = labels_[static_cast<size_t>(currentIndex)].get()) {
-            bool near = (label->transform().position() - camera).SqrMagnitude() <= limit;
+            bool near = Near(*label, camera);
             engine::GameObject& go = label->gameObject();
             if (go.activeSelf() != near) go.SetActive(near);
             if (near) Shown(label);
@@ -119,13 +123,11 @@ void InfoDisplayManager::TurningPass(Vec3 camera) {
     if (rotationTimer < rotationUpdateInterval) return;
     rotationTimer = 0.0f;
     float factor = engine::mathf::Clamp01(rotationSpeed * rotationUpdateInterval);
-    float limit = activationDistance * activationDistance;
     for (size_t i = 0; i < shown_.size();) {
         InfoObjectMeme* label = shown_[i].label.get();
         // A far one is hidden here as the distance pass would, which may be thousands of labels
         // away from it: memes spawning far off would otherwise pile up in this list.
-        if (label && label->gameObject().activeSelf() &&
-            (label->transform().position() - camera).SqrMagnitude() > limit)
+        if (label && label->gameObject().activeSelf() && !Near(*label, camera))
             label->gameObject().SetActive(false);
         if (!label || !label->gameObject().activeSelf()) {
             // Hidden or gone: the distance pass brings it back when it is near again.

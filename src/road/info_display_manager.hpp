@@ -46,6 +46,8 @@ class InfoDisplayManager : public engine::Behaviour {
     }
 
   private:
+    // Within the distance at which labels show.
+    bool Near(const InfoObjectMeme& label, engine::Vec3 camera) const;
     void DistancePass(engine::Vec3 camera);
     // Takes the labels unregistered since out of the list in one pass, as one erase each
     // would have: a crowd's memes leave a few each frame, and each erase walked the list.

@@ -243,9 +243,8 @@ void Physics::FixedStep() {
             __builtin_prefetch(c);
             __builtin_prefetch(c + sizeof(Collider) - 8);
         }
-        const char* o = reinterpret_cast<const char*>(sl.object);
-        __builtin_prefetch(o);
-        __builtin_prefetch(o + sizeof(GameObject) - 16);
+        __builtin_prefetch(sl.object);
+        sl.object->PrefetchComponentsVersion();
         __builtin_prefetch(&im.listeners[s]);
     };
     // A Stay between two deaf slots, while nothing was switched: the slots are as the sync left

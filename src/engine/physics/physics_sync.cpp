@@ -234,9 +234,7 @@ void Physics::Impl::SyncAll() {
                 __builtin_prefetch(c);
                 __builtin_prefetch(c + sizeof(Collider));
                 __builtin_prefetch(&next.object->layer);
-                if (quietAt[s + kAhead])
-                    __builtin_prefetch(reinterpret_cast<const char*>(next.object) +
-                                       sizeof(GameObject) - 16);
+                if (quietAt[s + kAhead]) next.object->PrefetchComponentsVersion();
                 if (touchedFlags[s + kAhead] || next.pending != Pending::None || next.nested)
                     next.transform->PrefetchPose();
             }

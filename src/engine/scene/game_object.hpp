@@ -80,6 +80,8 @@ public:
     const ComponentList& components() const { return components_; }
     // Moves whenever a component joins or leaves the list: caches of the list key on it.
     uint32_t componentsVersion() const { return componentsVersion_; }
+    // Asks ahead for the line that holds the version, for callers walking many objects.
+    void PrefetchComponentsVersion() const { __builtin_prefetch(&componentsVersion_); }
 
 private:
     friend class World;
